@@ -1,0 +1,134 @@
+#include "platform/Form.h"
+
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace wm {
+namespace {
+
+// The window of the program that was activated last. Activation from another program
+// back to the same window is not a new activation of it.
+FormBase* lastActive = nullptr;
+
+} // namespace
+
+FormBase::FormBase() : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFrame(Frame::FixedSingle);
+}
+
+void FormBase::setFrame(Frame frame)
+{
+    switch (frame) {
+    case Frame::None:
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        break;
+    case Frame::FixedSingle:
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                       | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+        break;
+    case Frame::FixedDialog:
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                       | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+        break;
+    }
+}
+
+void FormBase::hideFromTaskbar()
+{
+    setWindowFlag(Qt::Tool, true);
+}
+
+void FormBase::setClientTwips(int width, int height)
+{
+    setFixedSize(twipsToPixels(width), twipsToPixels(height));
+}
+
+void FormBase::placeAtTwips(int left, int top)
+{
+    move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void FormBase::centreOnScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.center() - rect().center());
+}
+
+void FormBase::setBackColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void FormBase::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void FormBase::setProgramIcon()
+{
+    setWindowIcon(QApplication::windowIcon());
+}
+
+void FormBase::showModeless()
+{
+    show();
+    raise();
+    activateWindow();
+    noteActivated();
+}
+
+void FormBase::noteActivated()
+{
+    if (lastActive == this || !isVisible())
+        return;
+    lastActive = this;
+    Form_Activate();
+}
+
+bool FormBase::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        noteActivated();
+    return QWidget::event(e);
+}
+
+void FormBase::hideEvent(QHideEvent* e)
+{
+    if (lastActive == this)
+        lastActive = nullptr;
+    QWidget::hideEvent(e);
+}
+
+void FormBase::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, picture_);
+    }
+}
+
+void FormBase::unloadSelf()
+{
+    forgetInstance();
+    if (lastActive == this)
+        lastActive = nullptr;
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
+    hide();
+    deleteLater();
+}
+
+} // namespace wm

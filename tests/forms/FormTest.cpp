@@ -1,0 +1,154 @@
+// The window conventions every window of the program relies on.
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace wm {
+namespace {
+
+struct Counters {
+    int loads = 0;
+    int activations = 0;
+};
+
+class frmFirst : public Form<frmFirst> {
+public:
+    static inline Counters counters;
+    int state = 0;
+    void Form_Load() override
+    {
+        ++counters.loads;
+        setClientTwips(3000, 1500);
+    }
+    void Form_Activate() override { ++counters.activations; }
+};
+
+class frmSecond : public Form<frmSecond> {
+public:
+    static inline Counters counters;
+    void Form_Load() override { ++counters.loads; }
+    void Form_Activate() override { ++counters.activations; }
+};
+
+class FormLifeCycle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frmFirst::counters = {};
+        frmSecond::counters = {};
+    }
+    void TearDown() override
+    {
+        frmFirst::unload();
+        frmSecond::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(FormLifeCycle, FirstReferenceLoadsOnceAndHidden)
+{
+    EXPECT_FALSE(frmFirst::isLoaded());
+    frmFirst& form = frmFirst::get();
+    EXPECT_TRUE(frmFirst::isLoaded());
+    EXPECT_EQ(&form, &frmFirst::get());
+    EXPECT_EQ(frmFirst::counters.loads, 1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(frmFirst::counters.activations, 0);
+    EXPECT_EQ(form.size(), QSize(200, 100));
+}
+
+TEST_F(FormLifeCycle, ShowActivatesOncePerActivation)
+{
+    frmFirst::show();
+    EXPECT_TRUE(frmFirst::get().isVisible());
+    EXPECT_EQ(frmFirst::counters.activations, 1);
+
+    frmFirst::show(); // already the active window: no new activation
+    EXPECT_EQ(frmFirst::counters.activations, 1);
+
+    frmSecond::show();
+    EXPECT_EQ(frmSecond::counters.activations, 1);
+    frmFirst::show(); // back from another window of the program
+    EXPECT_EQ(frmFirst::counters.activations, 2);
+
+    frmFirst::get().hide();
+    frmFirst::show();
+    EXPECT_EQ(frmFirst::counters.activations, 3);
+    EXPECT_EQ(frmFirst::counters.loads, 1);
+}
+
+TEST_F(FormLifeCycle, HidingKeepsTheInstanceAndItsState)
+{
+    frmFirst::show();
+    frmFirst::get().state = 7;
+    frmFirst::get().hide();
+    frmFirst::show();
+    EXPECT_EQ(frmFirst::get().state, 7);
+    EXPECT_EQ(frmFirst::counters.loads, 1);
+}
+
+TEST_F(FormLifeCycle, CloseBoxUnloadsAndTheNextReferenceLoadsAfresh)
+{
+    frmFirst::show();
+    frmFirst::get().state = 7;
+    frmFirst::get().close();
+    EXPECT_FALSE(frmFirst::isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(frmFirst::get().state, 0);
+    EXPECT_EQ(frmFirst::counters.loads, 2);
+    EXPECT_FALSE(frmFirst::get().isVisible());
+}
+
+TEST(LabelControl, ClickIsPressAndReleaseOverAVisibleLabel)
+{
+    QWidget window;
+    window.resize(300, 200);
+    Label label(&window, QStringLiteral("lblTest"));
+    label.setGeometry(10, 10, 100, 40);
+    window.show();
+    QSignalSpy clicks(&label, &Label::clicked);
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+
+    QTest::mouseClick(&label, Qt::RightButton);
+    EXPECT_EQ(clicks.count(), 1);
+
+    label.hide();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(Palette, SixteenColoursByIndex)
+{
+    const struct {
+        int index;
+        QColor colour;
+    } cases[] = {
+        {0, QColor(0, 0, 0)},       {1, QColor(0, 0, 0x80)},    {2, QColor(0, 0x80, 0)},
+        {3, QColor(0, 0x80, 0x80)}, {4, QColor(0x80, 0, 0)},    {5, QColor(0x80, 0, 0x80)},
+        {6, QColor(0x80, 0x80, 0)}, {7, QColor(0xC0, 0xC0, 0xC0)}, {8, QColor(0x80, 0x80, 0x80)},
+        {9, QColor(0, 0, 0xFF)},    {10, QColor(0, 0xFF, 0)},   {11, QColor(0, 0xFF, 0xFF)},
+        {12, QColor(0xFF, 0, 0)},   {13, QColor(0xFF, 0, 0xFF)}, {14, QColor(0xFF, 0xFF, 0)},
+        {15, QColor(0xFF, 0xFF, 0xFF)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qbColor(c.index), c.colour) << "index " << c.index;
+    EXPECT_EQ(vbColor(0x00004000), QColor(0, 0x40, 0));
+    EXPECT_EQ(vbColor(0x000000FF), QColor(0xFF, 0, 0));
+}
+
+TEST(Twips, FifteenToThePixel)
+{
+    EXPECT_EQ(twipsToPixels(11970), 798);
+    EXPECT_EQ(twipsRect(1320, 7440, 1575, 615), QRect(88, 496, 105, 41));
+}
+
+} // namespace
+} // namespace wm
