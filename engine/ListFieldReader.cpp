@@ -1,0 +1,63 @@
+#include "engine/ListFieldReader.h"
+
+#include "platform/DataError.h"
+#include "platform/DataFile.h"
+
+namespace wm {
+
+ListFieldReader::ListFieldReader(const QString& path)
+    : filePath(path), text(decodeDataText(readDataFile(path)))
+{
+}
+
+bool ListFieldReader::atLineEnd() const
+{
+    return position < text.size() && (text[position] == u'\r' || text[position] == u'\n');
+}
+
+void ListFieldReader::skipLineEnd()
+{
+    if (position < text.size() && text[position] == u'\r')
+        ++position;
+    if (position < text.size() && text[position] == u'\n')
+        ++position;
+}
+
+QString ListFieldReader::readField()
+{
+    while (position < text.size() && (text[position] == u' ' || text[position] == u'\t'))
+        ++position;
+    // After a comma a field is there even when nothing follows it.
+    if (position >= text.size() && !fieldFollowsComma)
+        throw DataError(DataError::Failure::InputPastEndOfFile, filePath);
+
+    QString field;
+    if (position < text.size() && text[position] == u'"') {
+        ++position;
+        while (position < text.size() && text[position] != u'"' && !atLineEnd())
+            field += text[position++];
+        if (position < text.size() && text[position] == u'"')
+            ++position;
+    }
+    while (position < text.size() && text[position] != u',' && !atLineEnd())
+        field += text[position++];
+
+    fieldFollowsComma = position < text.size() && text[position] == u',';
+    if (fieldFollowsComma)
+        ++position;
+    else
+        skipLineEnd();
+    return field;
+}
+
+std::int16_t ListFieldReader::readInt16Field()
+{
+    const QString field = readField().trimmed();
+    bool isNumber = false;
+    const short value = field.toShort(&isNumber, 10);
+    if (!isNumber)
+        throw DataError(DataError::Failure::TypeMismatch, filePath);
+    return value;
+}
+
+} // namespace wm

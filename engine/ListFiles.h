@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Spirit list files: entries of the form name "!" description, one field each, closed by
+// a field "@". Tier lists hold their entries scrambled (engine/Encode.h), the summon list plain.
+namespace wm {
+
+inline const QString listEnd = QStringLiteral("@");
+
+// The relative path of a level's tier list, or an empty text for any other text.
+QString getSpiritListFile(const QString& level);
+
+// The entries of a list file (relative path) before its first "@", exactly as stored.
+// Throws DataError when the file or folder is missing or the list ends before its "@".
+// Lists of any length are read.
+QStringList readListEntries(const QString& relativePath);
+
+// Rewrites a list file whole from its lines (each ends with CR LF); the old file stays
+// intact when the write fails.
+void writeListFile(const QString& relativePath, const QStringList& lines);
+
+// One entry of the list, drawn at random without reseeding; "@" when the list is empty.
+QString pickSpiritEntry(const QString& relativePath);
+
+// The text before the first "!" (the whole entry when it has none).
+QString getSpiritName(const QString& entry);
+// The text after the last "!" (the whole entry when it has none).
+QString getSpiritDescription(const QString& entry);
+
+// Disables the fight dialog's Fight button when the present spirit is in the summon list.
+void checkSummonList();
+
+} // namespace wm

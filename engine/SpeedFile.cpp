@@ -1,0 +1,22 @@
+#include "engine/SpeedFile.h"
+
+#include "engine/DataPaths.h"
+#include "engine/ListFieldReader.h"
+#include "platform/DataFile.h"
+#include "platform/ProgramFolder.h"
+
+namespace wm {
+
+std::int16_t readSpeedFile()
+{
+    return ListFieldReader(programPath(speedFile)).readInt16Field();
+}
+
+void writeSpeedFile(std::int16_t speed)
+{
+    const QString digits = QString::number(speed);
+    const QString line = (speed < 0 ? digits : u' ' + digits) + QStringLiteral(" \r\n");
+    writeDataFile(programPath(speedFile), encodeDataText(line));
+}
+
+} // namespace wm

@@ -1,0 +1,25 @@
+#include "platform/Seam.h"
+
+#include "platform/SystemSeam.h"
+
+namespace wm {
+namespace {
+
+Seam* installed = nullptr;
+
+} // namespace
+
+Seam& seam()
+{
+    if (installed)
+        return *installed;
+    static SystemSeam systemSeam;
+    return systemSeam;
+}
+
+void installSeam(Seam* replacement)
+{
+    installed = replacement;
+}
+
+} // namespace wm
