@@ -1,0 +1,99 @@
+#include "dialogs/frmSummon.h"
+
+#include "engine/DataPaths.h"
+#include "engine/GlobalVariables.h"
+#include "engine/ListFiles.h"
+#include "platform/Label.h"
+#include "platform/Twips.h"
+#include "resources/Resources.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace wm {
+
+frmSummon::frmSummon()
+{
+    setFrame(Frame::FixedSingle);
+    setClientTwips(5760, 6255);
+    centreOnScreen();
+    setPicture(QPixmap(QString::fromLatin1(resource::dialogBackground)));
+    setProgramIcon();
+
+    lstSummonable = new QListWidget(this);
+    lstSummonable->setObjectName(QStringLiteral("lstSummonable"));
+    lstSummonable->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSummonable->setFont(lydianFont(14.25));
+    setForeColor(lstSummonable, vbColor(0x00FFFFFF));
+    setBackColorOf(lstSummonable, vbColor(0x00000000));
+    setTwipsGeometry(lstSummonable, 240, 600, 5295, 4545);
+
+    lblSummonable = new Label(this, QStringLiteral("lblSummonable"));
+    lblSummonable->setText(QStringLiteral("SPIRITS UNDER YOUR CONTROL"));
+    lblSummonable->setFont(lydianFont(14.25));
+    setForeColor(lblSummonable, vbColor(0x0000FF00));
+    setBackColorOf(lblSummonable, vbColor(0x00400040));
+    setTwipsGeometry(lblSummonable, 360, 120, 3855, 375);
+
+    cmdSummon = new QPushButton(QStringLiteral("Summon Spirit"), this);
+    cmdSummon->setObjectName(QStringLiteral("cmdSummon"));
+    cmdSummon->setEnabled(false);
+    setTwipsGeometry(cmdSummon, 600, 5520, 1215, 495);
+
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    setTwipsGeometry(cmdCancel, 3960, 5520, 1215, 495);
+
+    setTabOrder(lstSummonable, cmdSummon);
+    setTabOrder(cmdSummon, cmdCancel);
+    lstSummonable->setFocus();
+
+    // Selection changes by mouse and keyboard alike; the focus landing on the list marks an
+    // item current without selecting it, and is no choice.
+    connect(lstSummonable, &QListWidget::itemSelectionChanged, this, &frmSummon::lstSummonable_Click);
+    connect(cmdSummon, &QPushButton::clicked, this, &frmSummon::cmdSummon_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSummon::cmdCancel_Click);
+}
+
+void frmSummon::Form_Load()
+{
+    summonRecords = readListEntries(summonListFile);
+    for (const QString& entry : std::as_const(summonRecords))
+        lstSummonable->addItem(getSpiritName(entry));
+    summonRecords.append(listEnd);
+}
+
+void frmSummon::Form_Activate()
+{
+    if (noSpirit)
+        hide();
+}
+
+void frmSummon::lstSummonable_Click()
+{
+    const QList<QListWidgetItem*> chosen = lstSummonable->selectedItems();
+    // A Ctrl+click takes the selection away; with no item chosen there is nothing to summon.
+    cmdSummon->setEnabled(!chosen.isEmpty());
+    if (!chosen.isEmpty())
+        selectedSummonName = chosen.first()->text();
+}
+
+void frmSummon::cmdSummon_Click()
+{
+    const QList<QListWidgetItem*> chosen = lstSummonable->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    const int position = lstSummonable->row(chosen.first());
+
+    hide();
+    spiritSummoned = true;
+    spirit.description = getSpiritDescription(summonRecords.at(position));
+    spirit.name = selectedSummonName;
+}
+
+void frmSummon::cmdCancel_Click()
+{
+    unload();
+}
+
+} // namespace wm
