@@ -1,0 +1,196 @@
+#include "dialogs/frmFight.h"
+
+#include "dialogs/frmFight_ListEdits.h"
+#include "engine/DataPaths.h"
+#include "engine/GlobalVariables.h"
+#include "engine/ListFiles.h"
+#include "engine/SpiritLevels.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
+#include "platform/Label.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RandomDraw.h"
+#include "platform/Seam.h"
+#include "resources/data/ShippedLists.h"
+
+#include <QListWidget>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
+namespace wm {
+namespace {
+
+const QString victoryPromptEnd = QStringLiteral("' for the next secret, and so on down to #10.");
+
+// The examples are the families' second keys in capitals and small letters (God's with
+// another middle word): the question dialog compares exactly, so neither unlocks a secret.
+const QString godVictoryPrompt = QStringLiteral(
+    "YOU HAVE DEFEATED GOD! You have taken a set of keys from The Supreme Benevolent Creator "
+    "of the universe. The keys read 'The Ten Great Secrets of the Universe'! To use these keys, "
+    "return to the main screen, click the QUESTION button, and type the sentence 'PALE OMEN "
+    "SIGIL #1' in the question box. Then click QUESTION THE SPIRIT. To reveal all of the Great "
+    "Truths, repeat the procedure, changing only the #1 at the end of the first question to "
+    "the number of the next key. For example, type: 'Pale Moon Sigil #2") + victoryPromptEnd;
+
+const QString devilVictoryPrompt = QStringLiteral(
+    "YOU HAVE DEFEATED THE DEVIL! You have taken a set of keys from The Dark Prince! The keys "
+    "read 'The Ten Secrets of the Damned!' To use these keys, return to the main screen, click "
+    "the QUESTION button, and type the sentence 'VOICES FROM BURIED MARKS #1' in the question "
+    "box. Then click QUESTION THE SPIRIT. To reveal all of the Secrets of the Damned, repeat "
+    "the procedure, changing only the #1 at the end of the first question to the number of the "
+    "next key. For example, type: 'Voices From Buried Marks #2") + victoryPromptEnd;
+
+// The tier list a kept unique spirit joins, by the highest tierRoll of its band.
+struct TierBand {
+    std::int16_t highestRoll;
+    const QString& level;
+    QString tierWords;
+};
+const std::array<TierBand, 4> tierBands{{
+    {40, levelOne, QStringLiteral("First Tier")},
+    {75, levelTwo, QStringLiteral("Second Tier")},
+    {95, levelThree, QStringLiteral("Third Tier")},
+    {100, levelFour, QStringLiteral("Godlike")},
+}};
+
+struct LossRow {
+    const QString& level;
+    int removals;
+    QString message;
+};
+const std::array<LossRow, 5> losses{{
+    {levelOne, 1, QStringLiteral("You were defeated by a first tier spirit. One of your spirits "
+                                 "has been taken from you.")},
+    {levelTwo, 2, QStringLiteral("You were defeated by a second tier spirit. Two of you spirits "
+                                 "have been taken from you.")},
+    {levelThree, 3, QStringLiteral("You were defeated by a third tier spirit. Three of your "
+                                   "spirits have been taken from you.")},
+    {levelFour, 4, QStringLiteral("You were defeated by a Godlike spirit. Four of your spirits "
+                                  "have been taken from you.")},
+    {levelUnique, 2, QStringLiteral("You were defeated by a powerful unique spirit. Two of your "
+                                    "spirits have been taken from you.")},
+}};
+
+const QString damnedMarkerLine = QStringLiteral("YOUR PROGRAM HAS BEEN ETERNALLY DAMNED\r\n");
+constexpr int damnationRemovals = 1000;
+
+// The wrath erases the user's spirits by putting the four level lists back as the program
+// shipped them: every tier keeps its "@", so a later start can still draw from it.
+void restoreShippedLevelLists()
+{
+    for (const QString& level : {levelOne, levelTwo, levelThree, levelFour}) {
+        const QString relativePath = getSpiritListFile(level);
+        const QString fileName = relativePath.section(u'\\', -1);
+        const std::optional<QByteArray> shipped = shippedTierList(fileName);
+        if (!shipped)
+            throw std::logic_error("the program was built without its shipped list "
+                                   + fileName.toStdString());
+        replaceFileAtomically(programPath(relativePath), *shipped);
+    }
+}
+
+void offerUniqueSpirit(frmFight& fight)
+{
+    const QString& N = spirit.name;
+    const int answer = seam().messageBox(
+        QStringLiteral("You have defeated the powerful Unique Spirit ") + N
+            + QStringLiteral(". In your hand you hold the key to its power. Do you wish to add ")
+            + N + QStringLiteral(" to your spirit list? Doing so will give ") + N
+            + QStringLiteral(" a permanent spot on your spirit list, where it will materialize "
+                             "occasionaly at its own volition."),
+        vbYesNo, QStringLiteral("Decide the Spirit's Fate"));
+    if (answer != vbYes) {
+        seam().messageBox(QStringLiteral("You have made your choice: ") + N
+                              + QStringLiteral(" will NOT be added to your permanent Spirit List."),
+                          vbOKOnly, QString());
+        return;
+    }
+    const auto tierRoll = static_cast<std::int16_t>(drawOneTo(100));
+    for (const TierBand& band : tierBands) {
+        if (tierRoll <= band.highestRoll) {
+            fight.permanentAdd(getSpiritListFile(band.level));
+            seam().messageBox(QStringLiteral("The spirit ") + N
+                                  + QStringLiteral(" has been permanently added to the list of ")
+                                  + band.tierWords + QStringLiteral(" spirits."),
+                              vbOKOnly, QString());
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void frmFight::goodGuyWins()
+{
+    lblInstruct->setText(QStringLiteral("Congratulations! You have defeated the spirit ")
+                         + lblFightName->text()
+                         + QStringLiteral(". The spirit has succumbed to your power, and will now "
+                                          "be yours to summon whenever you wish..."));
+
+    const SpiritRecord& won = isUniqueSpirit ? uniqueSpirit : spirit;
+    lstSummon->clear();
+    lstSummon->addItems(readListEntries(summonListFile));
+    lstSummon->addItem(won.name + QStringLiteral(" ! ") + won.description);
+    lstSummon->addItem(listEnd);
+    rewriteFightList(summonListFile, lstSummon, ListEnding::EmptyLineAfterEnd);
+
+    if (spiritLevel == levelUltraRare) {
+        if (spirit.name.startsWith(QStringLiteral("God")))
+            seam().messageBox(godVictoryPrompt, vbInformation,
+                              QStringLiteral("GOD HAS BEEN DEFEATED!"));
+        if (spirit.name.startsWith(QStringLiteral("The Devil")))
+            seam().messageBox(devilVictoryPrompt, vbInformation,
+                              QStringLiteral("YOU HAVE DEFEATED THE DARK PRINCE!"));
+    }
+
+    if (isUniqueSpirit)
+        offerUniqueSpirit(*this);
+}
+
+void frmFight::spiritWins()
+{
+    QString lossMessage;
+    for (const LossRow& row : losses) {
+        if (spiritLevel != row.level)
+            continue;
+        QStringList names;
+        for (int removal = 0; removal < row.removals; ++removal)
+            names.append(eraseSpirit());
+        lossMessage = row.message;
+        Label1->setVisible(true);
+        Label* lossLabels[] = {lblLoss1, lblLoss2, lblLoss3, lblLoss4};
+        for (int i = 0; i < row.removals; ++i)
+            lossLabels[i]->setText(names[i]);
+    }
+
+    if (spiritLevel == levelUltraRare) {
+        if (spirit.name.startsWith(u'G')) {
+            seam().messageBox(
+                QStringLiteral("You have challanged the benevolent ruler of the universe, and "
+                               "failed. In so doing, have UNLEASHED THE WRATH OF GOD! Your spirit "
+                               "files will be erased and your copy of this program has been "
+                               "effectively annihilated!"),
+                vbCritical, QStringLiteral("THE WRATH OF GOD"));
+            restoreShippedLevelLists();
+        }
+        if (spirit.name.startsWith(u'T')) {
+            seam().messageBox(
+                QStringLiteral("You have challanged the Dark Prince of the universe, and lost. The "
+                               "Devil has freed all of the spirits you previously commanded, and "
+                               "your program has been ETERNALLY DAMNED!"),
+                vbCritical, QStringLiteral("ETERNAL DAMNATION!"));
+            eraseSpirits(*this, damnationRemovals);
+            replaceFileAtomically(programPath(damnedMarkerFile), encodeDataText(damnedMarkerLine));
+        }
+    }
+
+    lblInstruct->setText(QStringLiteral("You were not wise in challenging the spirit ")
+                         + lblFightName->text()
+                         + QStringLiteral(". It has broken the circle and now you shall feel its "
+                                          "wrath...")
+                         + lossMessage);
+}
+
+} // namespace wm
