@@ -1,0 +1,126 @@
+#include "platform/X11WindowSearch.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
+#include <optional>
+
+namespace wm {
+namespace {
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
+
+struct XFreeDeleter {
+    void operator()(void* data) const
+    {
+        if (data)
+            XFree(data);
+    }
+};
+
+// Failures of single requests (a window that vanished while we looked) are not fatal.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+std::optional<QString> netWmName(Display* display, Window window)
+{
+    const Atom netWmNameAtom = XInternAtom(display, "_NET_WM_NAME", True);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
+    if (netWmNameAtom == None || utf8 == None)
+        return std::nullopt;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, netWmNameAtom, 0, 4096, False, utf8, &type, &format, &count, &remaining,
+                           &data)
+        != Success)
+        return std::nullopt;
+    std::unique_ptr<unsigned char, XFreeDeleter> owned(data);
+    if (type != utf8 || format != 8 || !data)
+        return std::nullopt;
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+}
+
+std::optional<QString> wmName(Display* display, Window window)
+{
+    XTextProperty property{};
+    if (!XGetWMName(display, window, &property) || !property.value)
+        return std::nullopt;
+    std::unique_ptr<unsigned char, XFreeDeleter> owned(property.value);
+    char** list = nullptr;
+    int count = 0;
+    if (XmbTextPropertyToTextList(display, &property, &list, &count) < Success || count < 1 || !list)
+        return QString::fromLatin1(reinterpret_cast<const char*>(property.value),
+                                   static_cast<qsizetype>(property.nitems));
+    const QString name = QString::fromLocal8Bit(list[0]);
+    XFreeStringList(list);
+    return name;
+}
+
+bool isViewable(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+bool hasTitle(Display* display, Window window, const QString& title)
+{
+    std::optional<QString> name = netWmName(display, window);
+    if (!name)
+        name = wmName(display, window);
+    return name && *name == title;
+}
+
+// The children of a window, top of the stacking order last.
+std::unique_ptr<Window, XFreeDeleter> childrenOf(Display* display, Window window, unsigned int& count)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        count = 0;
+    return std::unique_ptr<Window, XFreeDeleter>(children);
+}
+
+} // namespace
+
+bool x11WindowWithTitleExists(const QString& title)
+{
+    const DisplayHandle display(XOpenDisplay(nullptr));
+    if (!display)
+        return false;
+    const auto previousHandler = XSetErrorHandler(ignoreXError);
+    bool found = false;
+    unsigned int topCount = 0;
+    const auto topLevel = childrenOf(display.get(), DefaultRootWindow(display.get()), topCount);
+    for (unsigned int i = 0; i < topCount && !found; ++i) {
+        const Window window = topLevel.get()[i];
+        if (!isViewable(display.get(), window))
+            continue;
+        if (hasTitle(display.get(), window, title)) {
+            found = true;
+            break;
+        }
+        unsigned int childCount = 0;
+        const auto children = childrenOf(display.get(), window, childCount);
+        for (unsigned int j = 0; j < childCount && !found; ++j) {
+            const Window child = children.get()[j];
+            found = isViewable(display.get(), child) && hasTitle(display.get(), child, title);
+        }
+    }
+    XSync(display.get(), False);
+    XSetErrorHandler(previousHandler);
+    return found;
+}
+
+} // namespace wm

@@ -1,0 +1,39 @@
+#include "shell/Main.h"
+
+#include "board/ScreensaverBk.h"
+#include "engine/GlobalVariables.h"
+#include "engine/SpeedFile.h"
+#include "platform/X11WindowSearch.h"
+
+#include <QCoreApplication>
+
+namespace wm {
+
+QString commandLine()
+{
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    return arguments.join(u' ');
+}
+
+void Main(const QString& command)
+{
+    pointerSpeed = readSpeedFile();
+    const QString mode = command.left(2);
+    if (mode == QStringLiteral("/s")) {
+        if (isFirstInstance(QStringLiteral("screensaverBK")))
+            ScreensaverBk::show();
+    } else if (mode == QStringLiteral("/a")) {
+        // Nothing to open: the program ends when Main returns.
+    } else {
+        ScreensaverBk::show();
+    }
+}
+
+bool isFirstInstance(const QString& title)
+{
+    return !x11WindowWithTitleExists(title);
+}
+
+} // namespace wm

@@ -1,0 +1,37 @@
+// The executable wraithmoor: the application, the pictures and fonts, then Main.
+#include "platform/DesktopApplication.h"
+#include "platform/ProgramEnd.h"
+#include "resources/Resources.h"
+#include "shell/Main.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <exception>
+
+namespace {
+
+bool anyWindowShown()
+{
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wm::DesktopApplication app(argc, argv);
+    try {
+        wm::loadResources();
+        wm::Main(wm::commandLine());
+    } catch (const std::exception& error) {
+        // Main runs before the event loop, outside the application's own catch.
+        wm::endWithError(error);
+    }
+    if (!anyWindowShown())
+        return 0;
+    return app.exec();
+}
