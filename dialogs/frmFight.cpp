@@ -104,6 +104,7 @@ frmFight::frmFight()
     // Only the two buttons take the focus: Fight first, or Flee when Fight is disabled.
     setTabOrder(cmdFight, cmdCancel);
 
+    connect(cmdFight, &QPushButton::clicked, this, &frmFight::cmdFight_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFight::cmdCancel_Click);
 }
 
