@@ -1,7 +1,9 @@
 #include "board/ScreensaverBk.h"
 
 #include "board/InfoBox.h"
+#include "dialogs/frmCreate.h"
 #include "dialogs/frmFight.h"
+#include "dialogs/frmSummon.h"
 #include "engine/GlobalVariables.h"
 #include "platform/Label.h"
 #include "platform/ProgramEnd.h"
@@ -105,6 +107,8 @@ ScreensaverBk::ScreensaverBk()
     connect(lblBanish, &Label::clicked, this, &ScreensaverBk::lblBanish_Click);
     connect(lblBanish2, &Label::clicked, this, &ScreensaverBk::lblBanish2_Click);
     connect(lblFight, &Label::clicked, this, &ScreensaverBk::lblFight_Click);
+    connect(lblSummon, &Label::clicked, this, &ScreensaverBk::lblSummon_Click);
+    connect(lblCreateSpirit, &Label::clicked, this, &ScreensaverBk::lblCreateSpirit_Click);
     connect(lblSpiritName, &Label::clicked, this, &ScreensaverBk::lblSpiritName_Click);
     connect(floatingCursor, &Label::clicked, this, &ScreensaverBk::floatingCursor_Click);
 }
@@ -122,6 +126,16 @@ void ScreensaverBk::lblBanish2_Click()
 void ScreensaverBk::lblFight_Click()
 {
     frmFight::show();
+}
+
+void ScreensaverBk::lblSummon_Click()
+{
+    frmSummon::show();
+}
+
+void ScreensaverBk::lblCreateSpirit_Click()
+{
+    frmCreate::show();
 }
 
 void ScreensaverBk::lblSpiritName_Click()

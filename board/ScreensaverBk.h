@@ -45,6 +45,8 @@ public:
     void lblBanish_Click();
     void lblBanish2_Click();
     void lblFight_Click();
+    void lblSummon_Click();
+    void lblCreateSpirit_Click();
     void lblSpiritName_Click();
     void floatingCursor_Click();
 

@@ -1,5 +1,7 @@
 #include "dialogs/frmSummon.h"
 
+#include "dialogs/frmFight.h"
+
 #include "engine/DataPaths.h"
 #include "engine/GlobalVariables.h"
 #include "engine/ListFiles.h"
@@ -87,6 +89,9 @@ void frmSummon::cmdSummon_Click()
 
     hide();
     spiritSummoned = true;
+    // A fight dialog not loaded yet loads here, before the spirit changes, and so keeps the
+    // name of the spirit that was present before the summon.
+    frmFight::get().cmdFight->setEnabled(false);
     spirit.description = getSpiritDescription(summonRecords.at(position));
     spirit.name = selectedSummonName;
 }
