@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace wm {
+
+// A command button as the layouts size them: a caption too wide for the button wraps onto
+// further lines, centred, instead of being cut off.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* parent, const QString& objectName, const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+} // namespace wm
