@@ -3,7 +3,9 @@
 #include "board/InfoBox.h"
 #include "dialogs/frmCreate.h"
 #include "dialogs/frmFight.h"
+#include "dialogs/frmQuestion.h"
 #include "dialogs/frmSummon.h"
+#include "dialogs/frmTomeOfKnowledge.h"
 #include "engine/GlobalVariables.h"
 #include "platform/Label.h"
 #include "platform/ProgramEnd.h"
@@ -107,9 +109,11 @@ ScreensaverBk::ScreensaverBk()
     connect(lblBanish, &Label::clicked, this, &ScreensaverBk::lblBanish_Click);
     connect(lblBanish2, &Label::clicked, this, &ScreensaverBk::lblBanish2_Click);
     connect(lblFight, &Label::clicked, this, &ScreensaverBk::lblFight_Click);
+    connect(lblQuestion, &Label::clicked, this, &ScreensaverBk::lblQuestion_Click);
     connect(lblSummon, &Label::clicked, this, &ScreensaverBk::lblSummon_Click);
     connect(lblCreateSpirit, &Label::clicked, this, &ScreensaverBk::lblCreateSpirit_Click);
     connect(lblSpiritName, &Label::clicked, this, &ScreensaverBk::lblSpiritName_Click);
+    connect(imgBook, &Label::clicked, this, &ScreensaverBk::imgBook_Click);
     connect(floatingCursor, &Label::clicked, this, &ScreensaverBk::floatingCursor_Click);
 }
 
@@ -128,6 +132,11 @@ void ScreensaverBk::lblFight_Click()
     frmFight::show();
 }
 
+void ScreensaverBk::lblQuestion_Click()
+{
+    frmQuestion::show();
+}
+
 void ScreensaverBk::lblSummon_Click()
 {
     frmSummon::show();
@@ -142,6 +151,11 @@ void ScreensaverBk::lblSpiritName_Click()
 {
     if (!noSpirit)
         InfoBox::show();
+}
+
+void ScreensaverBk::imgBook_Click()
+{
+    frmTomeOfKnowledge::show();
 }
 
 void ScreensaverBk::floatingCursor_Click()

@@ -45,9 +45,11 @@ public:
     void lblBanish_Click();
     void lblBanish2_Click();
     void lblFight_Click();
+    void lblQuestion_Click();
     void lblSummon_Click();
     void lblCreateSpirit_Click();
     void lblSpiritName_Click();
+    void imgBook_Click();
     void floatingCursor_Click();
 
     // Where the tick has put the moving controls, in single-precision twips; the controls
