@@ -1,0 +1,112 @@
+#include "platform/X11Embed.h"
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <stdexcept>
+
+#include <X11/Xlib.h>
+
+namespace wm {
+namespace {
+
+// X window ids have 29 bits; no other number can name a window.
+constexpr std::int64_t largestWindowId = 0x1FFFFFFF;
+
+// Xlib reports a failed request through one handler for the whole process. It is ours only
+// for the synchronous look at the host window, and records the failure for it.
+int lastErrorCode = 0;
+
+int recordError(Display*, XErrorEvent* error)
+{
+    lastErrorCode = error->error_code;
+    return 0;
+}
+
+} // namespace
+
+// A connection of our own beside Qt's: Qt's event queue is not ours to read, and every
+// client that asks for a window's structure events receives them.
+struct HostWindow::Connection {
+    Display* display = nullptr;
+    Window window = 0;
+    bool gone = false;
+
+    ~Connection()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+};
+
+std::unique_ptr<HostWindow> HostWindow::find(std::int64_t windowId)
+{
+    if (windowId <= 0 || windowId > largestWindowId)
+        return nullptr;
+    auto connection = std::make_unique<Connection>();
+    connection->display = XOpenDisplay(nullptr);
+    if (!connection->display)
+        throw std::runtime_error("Cannot open the X display \"" + qEnvironmentVariable("DISPLAY").toStdString()
+                                 + "\" to find the preview window");
+    connection->window = static_cast<Window>(windowId);
+
+    // Listen for its destruction before looking at it, so that a destruction between the
+    // look and the listening cannot go unseen.
+    XErrorHandler previous = XSetErrorHandler(recordError);
+    lastErrorCode = 0;
+    XSelectInput(connection->display, connection->window, StructureNotifyMask);
+    XWindowAttributes attributes{};
+    const Status found = XGetWindowAttributes(connection->display, connection->window, &attributes);
+    XSync(connection->display, False);
+    XSetErrorHandler(previous);
+    if (found == 0 || lastErrorCode != 0)
+        return nullptr;
+    return std::unique_ptr<HostWindow>(
+        new HostWindow(std::move(connection), QSize(attributes.width, attributes.height)));
+}
+
+HostWindow::HostWindow(std::unique_ptr<Connection> connection, QSize clientSize)
+    : connection_(std::move(connection)), clientSize_(clientSize)
+{
+    auto* notifier = new QSocketNotifier(ConnectionNumber(connection_->display), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &HostWindow::readEvents);
+    // Events that came in with the look are queued already and will not wake the notifier.
+    QTimer::singleShot(0, this, &HostWindow::readEvents);
+}
+
+HostWindow::~HostWindow() = default;
+
+void HostWindow::readEvents()
+{
+    Display* display = connection_->display;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == DestroyNotify && event.xdestroywindow.window == connection_->window
+            && !connection_->gone) {
+            connection_->gone = true;
+            emit gone();
+        }
+    }
+}
+
+void HostWindow::adopt(QWidget* window, const QSize& size)
+{
+    // Qt's own stand-in for the foreign window lets Qt keep our window's native state right.
+    // It is kept for the rest of the process: a child window's life is tied to its parent's.
+    QWindow* host = QGuiApplication::platformName() == QLatin1String("xcb")
+        ? QWindow::fromWinId(static_cast<WId>(connection_->window))
+        : nullptr;
+    if (!host)
+        throw std::runtime_error("Cannot place a window inside another program's window on the \""
+                                 + QGuiApplication::platformName().toStdString() + "\" platform");
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->winId();
+    window->windowHandle()->setParent(host);
+    window->setGeometry(0, 0, size.width(), size.height());
+    window->show();
+}
+
+} // namespace wm
