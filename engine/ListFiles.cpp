@@ -5,6 +5,7 @@
 #include "engine/GlobalVariables.h"
 #include "engine/ListFieldReader.h"
 #include "engine/SpiritLevels.h"
+#include "platform/AtomicFile.h"
 #include "platform/DataFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RandomDraw.h"
@@ -45,7 +46,7 @@ void writeListFile(const QString& relativePath, const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    writeDataFile(programPath(relativePath), encodeDataText(text));
+    replaceFileAtomically(programPath(relativePath), encodeDataText(text));
 }
 
 QString pickSpiritEntry(const QString& relativePath)

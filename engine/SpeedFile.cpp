@@ -2,6 +2,7 @@
 
 #include "engine/DataPaths.h"
 #include "engine/ListFieldReader.h"
+#include "platform/AtomicFile.h"
 #include "platform/DataFile.h"
 #include "platform/ProgramFolder.h"
 
@@ -16,7 +17,7 @@ void writeSpeedFile(std::int16_t speed)
 {
     const QString digits = QString::number(speed);
     const QString line = (speed < 0 ? digits : u' ' + digits) + QStringLiteral(" \r\n");
-    writeDataFile(programPath(speedFile), encodeDataText(line));
+    replaceFileAtomically(programPath(speedFile), encodeDataText(line));
 }
 
 } // namespace wm

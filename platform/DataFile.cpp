@@ -2,10 +2,9 @@
 
 #include "platform/DataError.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace wm {
@@ -28,12 +27,6 @@ Failure openFailure(const QString& path, bool forWriting)
     return Failure::PermissionDenied;
 }
 
-void writeOrThrow(QIODevice& file, const QString& path, const QByteArray& bytes)
-{
-    if (file.write(bytes) != bytes.size())
-        throw DataError(Failure::DeviceIoError, path);
-}
-
 } // namespace
 
 QByteArray readDataFile(const QString& path)
@@ -47,22 +40,13 @@ QByteArray readDataFile(const QString& path)
     return bytes;
 }
 
-void writeDataFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DataError(openFailure(path, true), path);
-    writeOrThrow(file, path, bytes);
-    if (!file.commit())
-        throw DataError(Failure::DeviceIoError, path);
-}
-
 void appendDataFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         throw DataError(openFailure(path, true), path);
-    writeOrThrow(file, path, bytes);
+    if (file.write(bytes) != bytes.size())
+        throw DataError(Failure::DeviceIoError, path);
 }
 
 QString decodeDataText(const QByteArray& bytes)

@@ -5,12 +5,10 @@
 
 namespace wm {
 
-// The files of the data folder, read and written whole. Failures throw DataError naming
-// the file: "Path not found" when its folder is missing, "File not found" when only the
-// file is. A write replaces the file in one step, so a failed write leaves the old file
-// as it was and a reader never sees it half-written.
+// The files of the data folder. Failures throw DataError naming the file: "Path not found"
+// when its folder is missing, "File not found" when only the file is. A file is rewritten
+// whole with replaceFileAtomically (platform/AtomicFile.h); only the journal is appended to.
 QByteArray readDataFile(const QString& path);
-void writeDataFile(const QString& path, const QByteArray& bytes);
 void appendDataFile(const QString& path, const QByteArray& bytes);
 
 // The files' text: UTF-8, as a Linux editor writes it. A file that is not valid UTF-8 is

@@ -12,8 +12,9 @@ int drawEntryIndexFromUniform(int count, float r)
     if (count <= 0)
         return 0;
     const float product = static_cast<float>(count) * r;
-    const int index = static_cast<int>(std::floor(product));
-    return std::clamp(index, 0, count - 1);
+    // Beyond 2^24 single precision may round the product up to count or past it.
+    const auto index = static_cast<long long>(std::floor(product));
+    return static_cast<int>(std::clamp(index, 0LL, static_cast<long long>(count) - 1));
 }
 
 int drawOneToFromUniform(int n, float r)

@@ -12,6 +12,7 @@
 #include "engine/SpeedFile.h"
 #include "engine/SpiritLevels.h"
 #include "platform/DataError.h"
+#include "platform/AtomicFile.h"
 #include "platform/DataFile.h"
 #include "platform/ProgramFolder.h"
 
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
             writeTierList(sourceFolder, level);
         wm::writeListFile(wm::summonListFile, {wm::listEnd, QString()});
         wm::writeSpeedFile(shippedSpeed);
-        wm::writeDataFile(wm::programPath(wm::journalFile), QByteArray());
+        wm::replaceFileAtomically(wm::programPath(wm::journalFile), QByteArray());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "wm_encode_lists: %s\n", error.what());
         return 1;

@@ -1,0 +1,161 @@
+#include "engine/ListFiles.h"
+
+#include "engine/DataPaths.h"
+#include "engine/SpiritLevels.h"
+#include "platform/ProgramFolder.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/support/ExpectDataError.h"
+
+namespace wm::test {
+namespace {
+
+using Failure = DataError::Failure;
+
+const QString level1 = QStringLiteral("\\Wraithmoor Spirit Lists\\Level One Spirit List.txt");
+constexpr float largestUniform = 0x1.fffffep-1f;
+
+TEST(GetSpiritListFile, MapsEachLevelWordExactly)
+{
+    const std::pair<QString, QString> cases[] = {
+        {levelNothing, "\\Wraithmoor Spirit Lists\\Nothing.txt"},
+        {levelOne, "\\Wraithmoor Spirit Lists\\Level One Spirit List.txt"},
+        {levelTwo, "\\Wraithmoor Spirit Lists\\Level Two Spirit List.txt"},
+        {levelThree, "\\Wraithmoor Spirit Lists\\Level Three Spirit List.txt"},
+        {levelFour, "\\Wraithmoor Spirit Lists\\Level Four Spirit List.txt"},
+        {levelUnique, "\\Wraithmoor Spirit Lists\\Unique Spirit List.txt"},
+        {levelUltraRare, "\\Wraithmoor Spirit Lists\\Ultra Rare Spirit List.txt"},
+        {"level one", ""},
+        {"LEVEL ONE ", ""},
+        {"", ""},
+    };
+    for (const auto& [level, path] : cases)
+        EXPECT_EQ(getSpiritListFile(level), path) << level.toStdString();
+}
+
+TEST(SpiritEntry, SplitsIntoNameAndDescription)
+{
+    struct Case {
+        QString entry, name, description;
+    };
+    const Case cases[] = {
+        {"Grey Lady ! A sad ghost", "Grey Lady ", " A sad ghost"},
+        {"A!B!C", "A", "C"},
+        {"!only a description", "", "only a description"},
+        {"only a name!", "only a name", ""},
+        {"No bang at all", "No bang at all", "No bang at all"},
+        {"", "", ""},
+        {"Grey Lady  !  A sad ghost", "Grey Lady  ", "  A sad ghost"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(getSpiritName(c.entry), c.name) << c.entry.toStdString();
+        EXPECT_EQ(getSpiritDescription(c.entry), c.description) << c.entry.toStdString();
+    }
+}
+
+class PickSpiritEntry : public EngineTest {};
+
+TEST_F(PickSpiritEntry, EachEntryHasItsBandAndTheEndMarkerNone)
+{
+    folder.writeLines("Level One Spirit List.txt", {"Imp ! small", "Ogre ! big", "Wisp ! pale", "@"});
+    seam.queueUniforms({0.0f, 0.34f, 0.67f, largestUniform});
+    EXPECT_EQ(pickSpiritEntry(level1), "Imp ! small");
+    EXPECT_EQ(pickSpiritEntry(level1), "Ogre ! big");
+    EXPECT_EQ(pickSpiritEntry(level1), "Wisp ! pale");
+    EXPECT_EQ(pickSpiritEntry(level1), "Wisp ! pale");
+    EXPECT_EQ(seam.reseedCount(), 0) << "the caller reseeds, not the pick";
+}
+
+TEST_F(PickSpiritEntry, ListOfOnlyTheEndMarkerGivesIt)
+{
+    folder.writeLines("Level One Spirit List.txt", {"@", ""});
+    seam.queueUniform(largestUniform);
+    EXPECT_EQ(pickSpiritEntry(level1), "@");
+}
+
+TEST_F(PickSpiritEntry, ACommaMakesTwoEntries)
+{
+    folder.writeLines("Level One Spirit List.txt", {"Imp ! small, quick", "@"});
+    seam.queueUniform(0.75f);
+    EXPECT_EQ(pickSpiritEntry(level1), "quick");
+}
+
+TEST_F(PickSpiritEntry, NothingAfterTheEndMarkerIsRead)
+{
+    folder.write("Level One Spirit List.txt", "Imp ! small\r\n@\r\nOgre ! big\r\n\"never closed");
+    EXPECT_EQ(readListEntries(level1), QStringList{"Imp ! small"});
+}
+
+TEST_F(PickSpiritEntry, ReadsListsOfAnyLength)
+{
+    QStringList lines;
+    for (int i = 1; i <= 20000; ++i)
+        lines.append(QStringLiteral("Spirit %1 ! number %1").arg(i));
+    lines.append("@");
+    folder.writeLines("Level One Spirit List.txt", lines);
+    seam.queueUniform(largestUniform);
+    EXPECT_EQ(pickSpiritEntry(level1), "Spirit 20000 ! number 20000");
+}
+
+TEST_F(PickSpiritEntry, InstallationFaultsNameTheFailureAndTheFile)
+{
+    const QString path = programPath(level1);
+    expectDataError([] { pickSpiritEntry(level1); }, Failure::FileNotFound, path);
+
+    folder.writeLines("Level One Spirit List.txt", {"Imp ! small", "Ogre ! big"});
+    expectDataError([] { pickSpiritEntry(level1); }, Failure::InputPastEndOfFile, path);
+
+    folder.removeDataFolder();
+    expectDataError([] { pickSpiritEntry(level1); }, Failure::PathNotFound, path);
+}
+
+TEST_F(PickSpiritEntry, WriteListFileWritesCrLfLinesAndReadsBack)
+{
+    writeListFile(level1, {"Imp ! small", "@", ""});
+    EXPECT_EQ(folder.read("Level One Spirit List.txt"), "Imp ! small\r\n@\r\n\r\n");
+    EXPECT_EQ(readListEntries(level1), QStringList{"Imp ! small"});
+
+    folder.removeDataFolder();
+    expectDataError([] { writeListFile(level1, {"@"}); }, Failure::PathNotFound, programPath(level1));
+}
+
+class CheckSummonList : public EngineTest {};
+
+TEST_F(CheckSummonList, MatchesTheWayAWinWritesTheList)
+{
+    struct Case {
+        const char* what;
+        QString spiritName;
+        QStringList summonList;
+        int disabled;
+    };
+    const Case cases[] = {
+        {"drawn from a tier list, won and written with a second blank", "Grey Lady ",
+         {"Grey Lady  !  A sad ghost", "@", ""}, 1},
+        {"a name without its blank matches an entry written with one", "Grey Lady",
+         {"Grey Lady ! A sad ghost", "@"}, 1},
+        {"every match counts", "Grey Lady ", {"Grey Lady  ! one", "Imp ! x", "Grey Lady  ! two", "@"}, 2},
+        {"no match leaves the dialog alone", "Grey Lady ", {"Grey Lady ! A sad ghost", "@"}, 0},
+        {"a kept unique spirit no longer matches its win", "KOR ",
+         {" KOR ! 13/12/2026 EVIL", "@"}, 0},
+        {"the end marker never matches", "@", {"@"}, 0},
+        {"an empty list", "Imp ", {"@", ""}, 0},
+    };
+    for (const Case& c : cases) {
+        windows.fightButtonDisabledCount = 0;
+        spirit.name = c.spiritName;
+        folder.writeLines("Summon List.txt", c.summonList);
+        checkSummonList();
+        EXPECT_EQ(windows.fightButtonDisabledCount, c.disabled) << c.what;
+    }
+}
+
+TEST_F(CheckSummonList, InstallationFaultsNameTheFailureAndTheFile)
+{
+    const QString path = programPath(summonListFile);
+    expectDataError([] { checkSummonList(); }, Failure::FileNotFound, path);
+    folder.writeLines("Summon List.txt", {"Imp ! small"});
+    expectDataError([] { checkSummonList(); }, Failure::InputPastEndOfFile, path);
+}
+
+} // namespace
+} // namespace wm::test

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/Seam.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace wm::test {
+
+// Thrown (after the test has been marked failed) when the code under test asks the seam
+// for more than the test scripted: a draw nobody expected is a fault, not a coin toss.
+class ScriptExhausted : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// A seam that replays a script: the uniform numbers to hand out, the date, the answers of
+// message boxes. It records what the code did with it: reseeds, pauses, message boxes, and
+// the order of all of these in log(). It installs itself for its lifetime.
+class ScriptedSeam : public Seam {
+public:
+    struct MessageBoxCall {
+        QString prompt;
+        int code;
+        QString title;
+    };
+
+    ScriptedSeam();
+    ~ScriptedSeam() override;
+    ScriptedSeam(const ScriptedSeam&) = delete;
+    ScriptedSeam& operator=(const ScriptedSeam&) = delete;
+
+    // The r that makes a draw 1 to n give k (the middle of k's band).
+    static float uniformForDraw(int k, int n);
+
+    void queueUniform(float r);
+    void queueUniforms(std::initializer_list<float> rs);
+    // The next draw 1 to n gives k.
+    void queueDraw(int k, int n);
+    // Several draws, each {k, n}, in the order they will be made.
+    void queueDraws(std::initializer_list<std::pair<int, int>> draws);
+    std::size_t pendingUniforms() const { return uniforms.size(); }
+
+    void setShortDate(const QString& date) { scriptedDate = date; }
+    // The answer of the next message box. Without one, an OK box answers 1 and a Yes/No
+    // box fails the test.
+    void queueMessageBoxAnswer(int answer);
+
+    int reseedCount() const { return reseeds; }
+    const std::vector<double>& pauses() const { return pauseCounts; }
+    const std::vector<MessageBoxCall>& messageBoxes() const { return boxes; }
+    // "reseed", "uniform", "pause <count>" and "box <title>", in the order they happened.
+    const QStringList& log() const { return events; }
+    void clearRecords();
+
+    void reseedFromClock() override;
+    float nextUniform() override;
+    QString shortDate() override;
+    void cursorPause(double count) override;
+    int messageBox(const QString& prompt, int code, const QString& title) override;
+
+private:
+    [[noreturn]] void exhausted(const char* what);
+
+    Seam* previous;
+    std::deque<float> uniforms;
+    std::deque<int> boxAnswers;
+    QString scriptedDate = QStringLiteral("13/12/2026");
+    int reseeds = 0;
+    std::vector<double> pauseCounts;
+    std::vector<MessageBoxCall> boxes;
+    QStringList events;
+};
+
+} // namespace wm::test
