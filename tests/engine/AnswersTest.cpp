@@ -41,12 +41,7 @@ TEST_F(Answers, PhraseDrawsWordCountThenEachWordsLengthAndLetters)
 
 TEST_F(Answers, LongestPhraseIsFiftyFourCharacters)
 {
-    seam.queueDraw(6, 6);
-    for (int word = 0; word < 6; ++word) {
-        seam.queueDraw(8, 8);
-        for (int letter = 0; letter < 8; ++letter)
-            seam.queueDraw(1, 26);
-    }
+    queueCapitalWords(6, QStringList(6, "AAAAAAAA"));
     const QString phrase = answerPhrase();
     EXPECT_EQ(phrase.size(), 54);
     EXPECT_EQ(phrase, QString(" AAAAAAAA").repeated(6));

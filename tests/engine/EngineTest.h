@@ -45,6 +45,18 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(seam.pendingUniforms(), 0u) << "scripted draws left unused"; }
 
+    // Scripts the draws of randomCapitalWords that give these words: the word count (1 to
+    // maxWords), then each word's length (1 to 8) and its letters (1 to 26).
+    void queueCapitalWords(int maxWords, const QStringList& words)
+    {
+        seam.queueDraw(static_cast<int>(words.size()), maxWords);
+        for (const QString& word : words) {
+            seam.queueDraw(static_cast<int>(word.size()), 8);
+            for (const QChar letter : word)
+                seam.queueDraw(letter.unicode() - u'A' + 1, 26);
+        }
+    }
+
     ScriptedSeam seam;
     TempProgramFolder folder;
     FakeEngineWindows windows;

@@ -54,23 +54,20 @@ TEST_F(SpiritDraw, UniqueNameDrawsWordCountThenEachWordsLengthAndLetters)
 {
     seam.queueDraws({{2, 3}, {2, 8}, {11, 26}, {15, 26}, {1, 8}, {26, 26}});
     EXPECT_EQ(generateUniqueSpiritName(), " KO Z");
+    queueCapitalWords(3, {"KO", "Z"});
+    EXPECT_EQ(generateUniqueSpiritName(), " KO Z") << "the helper scripts the same draws";
     EXPECT_EQ(seam.reseedCount(), 0);
 }
 
 TEST_F(SpiritDraw, ShortestUniqueNameIsABlankAndOneLetter)
 {
-    seam.queueDraws({{1, 3}, {1, 8}, {1, 26}});
+    queueCapitalWords(3, {"A"});
     EXPECT_EQ(generateUniqueSpiritName(), " A");
 }
 
 TEST_F(SpiritDraw, LongestUniqueNameIsTwentySevenCharacters)
 {
-    seam.queueDraw(3, 3);
-    for (int word = 0; word < 3; ++word) {
-        seam.queueDraw(8, 8);
-        for (int letter = 0; letter < 8; ++letter)
-            seam.queueDraw(word + 24, 26);
-    }
+    queueCapitalWords(3, {"XXXXXXXX", "YYYYYYYY", "ZZZZZZZZ"});
     EXPECT_EQ(generateUniqueSpiritName(), " XXXXXXXX YYYYYYYY ZZZZZZZZ");
 }
 
