@@ -140,5 +140,24 @@ TEST(PlaceDataFolder, PlacesTheShippedFolderOnlyWhereNoneIsYet)
     EXPECT_FALSE(QFile::exists(destination + "/Nothing.txt")) << "a user's folder is never touched";
 }
 
+TEST(EncodeListsTool, RefusesASourceLineThatWouldNotReadBackAsOneEntry)
+{
+    QTemporaryDir sources;
+    QTemporaryDir output;
+    const QStringList names = QDir(sourceFolder).entryList({"*.txt"}, QDir::Files);
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::copy(sourceFolder + "/" + name, sources.path() + "/" + name));
+    QFile levelTwo(sources.path() + "/Level Two Spirit List.txt");
+    ASSERT_TRUE(levelTwo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    levelTwo.write("Ogre ! big\nImp ! small, quick\n@\n");
+    levelTwo.close();
+
+    QProcess tool;
+    tool.start(WM_ENCODE_LISTS, {sources.path(), output.path()});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_NE(tool.exitCode(), 0);
+    EXPECT_TRUE(tool.readAllStandardError().contains("Imp ! small, quick"));
+}
+
 } // namespace
 } // namespace wm::test
