@@ -1,0 +1,330 @@
+// The create dialog: the character check of its two boxes and the tier-list rewrite of Create.
+#include "tests/summon/DialogFixture.h"
+
+#include "dialogs/frmFight.h"
+#include "engine/Encode.h"
+#include "engine/ListFiles.h"
+#include "platform/DataError.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace wm::test {
+namespace {
+
+const QString rejectionPrompt = QStringLiteral(
+    "Please do not use the (!) EXCLAMATION POINT, the (,) COMMA, or the (@) Symbol in this textbox.");
+const QString rejectionTitle = QStringLiteral("PLEASE RE-ENTER THE TEXT WITHOUT THE OFFENDING CHARACTER");
+
+const QString tierFiles[] = {
+    QStringLiteral("Level One Spirit List.txt"),
+    QStringLiteral("Level Two Spirit List.txt"),
+    QStringLiteral("Level Three Spirit List.txt"),
+    QStringLiteral("Level Four Spirit List.txt"),
+};
+
+// The line Create writes for a typed name and description.
+QString createdLine(const QString& name, const QString& description)
+{
+    return encodeText(name) + QStringLiteral(" ! ") + encodeText(description);
+}
+
+class CreateDialog : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        for (const QString& file : tierFiles)
+            programFolder.writeLines(file, {encodeText(QStringLiteral("Grey Lady ! A sad ghost")), listEnd});
+        frmCreate::show();
+    }
+
+    frmCreate& dialog() { return frmCreate::get(); }
+    QRadioButton* option(int tier)
+    {
+        QRadioButton* options[] = {dialog().Option1, dialog().Option2, dialog().Option3, dialog().Option4};
+        return options[tier - 1];
+    }
+    void create(const QString& name, const QString& description, int tier)
+    {
+        dialog().txtName->setText(name);
+        dialog().txtDescription->setText(description);
+        if (tier > 0)
+            QTest::mouseClick(option(tier), Qt::LeftButton);
+        QTest::mouseClick(dialog().cmdCreate, Qt::LeftButton);
+    }
+    void expectOneRejection()
+    {
+        ASSERT_EQ(script.messageBoxes().size(), 1u);
+        EXPECT_EQ(script.messageBoxes()[0].prompt, rejectionPrompt);
+        EXPECT_EQ(script.messageBoxes()[0].code, vbInformation);
+        EXPECT_EQ(script.messageBoxes()[0].title, rejectionTitle);
+    }
+};
+
+TEST_F(CreateDialog, OpensInTheDesignState)
+{
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_TRUE(dialog().txtName->text().isEmpty());
+    EXPECT_TRUE(dialog().txtDescription->text().isEmpty());
+    for (int tier = 1; tier <= 4; ++tier)
+        EXPECT_FALSE(option(tier)->isChecked()) << "tier " << tier;
+    EXPECT_TRUE(dialog().cmdCreate->isEnabled());
+    EXPECT_FALSE(dialog().lstCreate->isVisible());
+    EXPECT_EQ(dialog().focusWidget(), dialog().cmdCreate);
+}
+
+TEST_F(CreateDialog, TypingAListCharacterBlanksThatBoxWithOneMessage)
+{
+    for (const char* box : {"txtName", "txtDescription"}) {
+        for (const char* typed : {"Gho!st", "Gho,st", "Gho@st"}) {
+            SCOPED_TRACE(std::string(box) + " typed " + typed);
+            script.clearRecords();
+            dialog().txtName->setText(QStringLiteral("Wisp"));
+            dialog().txtDescription->setText(QStringLiteral("Pale"));
+            QLineEdit* target = dialog().findChild<QLineEdit*>(QString::fromLatin1(box));
+            QLineEdit* other = target == dialog().txtName ? dialog().txtDescription : dialog().txtName;
+            const QString untouched = other->text();
+            target->clear();
+
+            QTest::keyClicks(target, QString::fromLatin1(typed));
+
+            expectOneRejection();
+            // The blank stays; what is typed after the rejection follows it.
+            EXPECT_EQ(target->text(), QStringLiteral(" st"));
+            EXPECT_EQ(other->text(), untouched);
+        }
+    }
+}
+
+TEST_F(CreateDialog, PastingSeveralListCharactersGivesOneMessageAndOneBlank)
+{
+    QApplication::clipboard()->setText(QStringLiteral("A!B,C@D!"));
+    dialog().txtDescription->setText(QStringLiteral("Pale "));
+    dialog().txtDescription->end(false);
+
+    QTest::keyClick(dialog().txtDescription, Qt::Key_V, Qt::ControlModifier);
+
+    expectOneRejection();
+    EXPECT_EQ(dialog().txtDescription->text(), QStringLiteral(" "));
+}
+
+TEST_F(CreateDialog, OtherCharactersAreAccepted)
+{
+    QTest::keyClicks(dialog().txtName, QStringLiteral("\"Old\" Tom; 3 # $ ?"));
+    EXPECT_TRUE(script.messageBoxes().empty());
+    EXPECT_EQ(dialog().txtName->text(), QStringLiteral("\"Old\" Tom; 3 # $ ?"));
+}
+
+TEST_F(CreateDialog, WritesTheEntryBeforeTheAtOfTheChosenTierAndOneEmptyLine)
+{
+    for (int tier = 1; tier <= 4; ++tier) {
+        SCOPED_TRACE(tier);
+        const QString file = tierFiles[tier - 1];
+        // Whatever followed the old "@" is dropped, however many empty lines there were.
+        programFolder.writeLines(file, {QStringLiteral("Uryy"), QStringLiteral("Tubhy ! Obb"), listEnd,
+                                        QString(), QString(), QString(), QStringLiteral("junk")});
+        frmCreate::unload();
+        frmCreate::show();
+
+        create(QStringLiteral("Marrow Wight"), QStringLiteral("It gnaws 3 bones"), tier);
+
+        const QString line = createdLine(QStringLiteral("Marrow Wight"), QStringLiteral("It gnaws 3 bones"));
+        EXPECT_EQ(programFolder.read(file),
+                  TempProgramFolder::crlfLines(
+                      {QStringLiteral("Uryy"), QStringLiteral("Tubhy ! Obb"), line, listEnd, QString()}));
+        // The tier draw reads it back and unscrambles it to the plain entry.
+        const QStringList entries = readListEntries(QStringLiteral("\\Wraithmoor Spirit Lists\\") + file);
+        ASSERT_EQ(entries.size(), 3);
+        EXPECT_EQ(encodeText(entries.last()), QStringLiteral("Marrow Wight ! It gnaws 3 bones"));
+        EXPECT_TRUE(script.messageBoxes().empty());
+        EXPECT_FALSE(dialog().cmdCreate->isEnabled());
+        EXPECT_TRUE(dialog().isVisible());
+
+        // The other tiers are not touched.
+        for (int other = 1; other <= 4; ++other) {
+            if (other == tier)
+                continue;
+            EXPECT_EQ(programFolder.read(tierFiles[other - 1]),
+                      TempProgramFolder::crlfLines({encodeText(QStringLiteral("Grey Lady ! A sad ghost")), listEnd}));
+        }
+        programFolder.writeLines(file, {encodeText(QStringLiteral("Grey Lady ! A sad ghost")), listEnd});
+    }
+}
+
+TEST_F(CreateDialog, EntriesAreWrittenBackFieldByField)
+{
+    // A line holding a comma reads as two fields and comes back as two lines; leading blanks
+    // and enclosing quotes are lost, as with every list rewrite of the program.
+    programFolder.writeLines(tierFiles[0], {QStringLiteral("  Uryy, Obb"), QStringLiteral("\"Jvfc\""), listEnd});
+
+    create(QStringLiteral("Imp"), QStringLiteral("Small"), 1);
+
+    EXPECT_EQ(programFolder.read(tierFiles[0]),
+              TempProgramFolder::crlfLines({QStringLiteral("Uryy"), QStringLiteral("Obb"), QStringLiteral("Jvfc"),
+                                            createdLine(QStringLiteral("Imp"), QStringLiteral("Small")), listEnd,
+                                            QString()}));
+}
+
+TEST_F(CreateDialog, EmptyTextsAndTheRejectionBlankAreWrittenAsTheyStand)
+{
+    const struct {
+        QString name;
+        QString description;
+        QString plainEntry;
+    } cases[] = {
+        {QString(), QStringLiteral("Nameless"), QStringLiteral(" ! Nameless")},
+        {QStringLiteral("Mute"), QString(), QStringLiteral("Mute ! ")},
+        {QString(), QString(), QStringLiteral(" ! ")},
+        {QStringLiteral(" "), QStringLiteral(" Wails "), QStringLiteral("  !  Wails ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plainEntry.toStdString());
+        programFolder.writeLines(tierFiles[1], {listEnd});
+        frmCreate::unload();
+        frmCreate::show();
+
+        create(c.name, c.description, 2);
+
+        EXPECT_EQ(programFolder.read(tierFiles[1]),
+                  TempProgramFolder::crlfLines({encodeText(c.plainEntry), listEnd, QString()}));
+    }
+}
+
+TEST_F(CreateDialog, WritesTheSameLineAsKeepingTheSpiritAfterAFight)
+{
+    const QString keptList = QStringLiteral("\\Wraithmoor Spirit Lists\\Level Two Spirit List.txt");
+    const struct {
+        QString name;
+        QString description;
+        QString readBack; // what the start-up draws and unscrambles
+    } cases[] = {
+        {QStringLiteral("Marrow Wight"), QStringLiteral("It gnaws 3 bones"),
+         QStringLiteral("Marrow Wight ! It gnaws 3 bones")},
+        // Reading skips the blanks that begin a line: a kept unique spirit's name begins with
+        // one, and so does the entry of a spirit without a name.
+        {QStringLiteral(" QZX WUB"), QStringLiteral("13/12/2026 EVIL"), QStringLiteral("QZX WUB ! 13/12/2026 EVIL")},
+        {QString(), QStringLiteral("Nameless"), QStringLiteral("! Nameless")},
+        {QStringLiteral("Tom \"Old\" Hob"), QStringLiteral("Érebe zéro 0"),
+         QStringLiteral("Tom \"Old\" Hob ! Érebe zéro 0")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readBack.toStdString());
+        programFolder.writeLines(tierFiles[0], {listEnd});
+        programFolder.writeLines(tierFiles[1], {listEnd});
+        frmCreate::unload();
+        frmCreate::show();
+
+        create(c.name, c.description, 1);
+        spirit = {c.name, c.description, QString()};
+        frmFight::get().permanentAdd(keptList);
+
+        const QByteArray created = programFolder.read(tierFiles[0]);
+        const QByteArray kept = programFolder.read(tierFiles[1]);
+        EXPECT_EQ(created.left(created.indexOf("\r\n")), kept.left(kept.indexOf("\r\n")));
+        for (const QString& file : {tierFiles[0], tierFiles[1]}) {
+            script.queueUniform(0.0f);
+            EXPECT_EQ(encodeText(pickSpiritEntry(QStringLiteral("\\Wraithmoor Spirit Lists\\") + file)), c.readBack)
+                << file.toStdString();
+        }
+    }
+}
+
+TEST_F(CreateDialog, OneCreationPerLoad)
+{
+    create(QStringLiteral("Imp"), QStringLiteral("Small"), 3);
+    ASSERT_FALSE(dialog().cmdCreate->isEnabled());
+
+    // Cancel only hides: the texts, the option and the disabled Create stay.
+    QTest::mouseClick(dialog().cmdCancelCreate, Qt::LeftButton);
+    EXPECT_FALSE(dialog().isVisible());
+    frmCreate::show();
+    EXPECT_FALSE(dialog().cmdCreate->isEnabled());
+    EXPECT_EQ(dialog().txtName->text(), QStringLiteral("Imp"));
+    EXPECT_TRUE(dialog().Option3->isChecked());
+
+    // The close box unloads; the next showing starts afresh and allows one more.
+    dialog().close();
+    EXPECT_FALSE(frmCreate::isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmCreate::show();
+    EXPECT_TRUE(dialog().cmdCreate->isEnabled());
+    EXPECT_TRUE(dialog().txtName->text().isEmpty());
+    EXPECT_FALSE(dialog().Option3->isChecked());
+    EXPECT_EQ(dialog().lstCreate->count(), 0);
+    create(QStringLiteral("Elf"), QStringLiteral("Tall"), 3);
+
+    EXPECT_EQ(programFolder.read(tierFiles[2]),
+              TempProgramFolder::crlfLines({encodeText(QStringLiteral("Grey Lady ! A sad ghost")),
+                                            createdLine(QStringLiteral("Imp"), QStringLiteral("Small")),
+                                            createdLine(QStringLiteral("Elf"), QStringLiteral("Tall")), listEnd,
+                                            QString()}));
+}
+
+TEST_F(CreateDialog, NoTierChosenWritesNothingAndAsksForOne)
+{
+    QByteArray before[4];
+    for (int tier = 1; tier <= 4; ++tier)
+        before[tier - 1] = programFolder.read(tierFiles[tier - 1]);
+
+    create(QStringLiteral("Imp"), QStringLiteral("Small"), 0);
+
+    ASSERT_EQ(script.messageBoxes().size(), 1u);
+    EXPECT_EQ(script.messageBoxes()[0].code, vbInformation);
+    EXPECT_TRUE(script.messageBoxes()[0].prompt.contains(QStringLiteral("choose one of the four tiers")));
+    for (int tier = 1; tier <= 4; ++tier)
+        EXPECT_EQ(programFolder.read(tierFiles[tier - 1]), before[tier - 1]) << "tier " << tier;
+    EXPECT_TRUE(dialog().cmdCreate->isEnabled());
+
+    // The spirit can still be created once a tier is chosen.
+    QTest::mouseClick(dialog().Option4, Qt::LeftButton);
+    QTest::mouseClick(dialog().cmdCreate, Qt::LeftButton);
+    EXPECT_EQ(programFolder.read(tierFiles[3]),
+              TempProgramFolder::crlfLines({encodeText(QStringLiteral("Grey Lady ! A sad ghost")),
+                                            createdLine(QStringLiteral("Imp"), QStringLiteral("Small")), listEnd,
+                                            QString()}));
+}
+
+TEST_F(CreateDialog, OptionsFormOneGroup)
+{
+    QTest::mouseClick(dialog().Option1, Qt::LeftButton);
+    QTest::mouseClick(dialog().Option4, Qt::LeftButton);
+    EXPECT_FALSE(dialog().Option1->isChecked());
+    EXPECT_TRUE(dialog().Option4->isChecked());
+}
+
+TEST_F(CreateDialog, ABrokenTierListStopsCreateBeforeAnythingIsWritten)
+{
+    const QByteArray withoutEnd = TempProgramFolder::crlfLines({QStringLiteral("Uryy"), QStringLiteral("Obb")});
+    programFolder.write(tierFiles[0], withoutEnd);
+    programFolder.remove(tierFiles[1]);
+
+    const struct {
+        int tier;
+        DataError::Failure failure;
+    } cases[] = {{1, DataError::Failure::InputPastEndOfFile}, {2, DataError::Failure::FileNotFound}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tier);
+        frmCreate::unload();
+        frmCreate::show();
+        dialog().txtName->setText(QStringLiteral("Imp"));
+        option(c.tier)->setChecked(true);
+        try {
+            dialog().cmdCreate_Click();
+            ADD_FAILURE() << "Create went on with a broken list";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.failure(), c.failure);
+            EXPECT_EQ(error.path(), programFolder.dataPath(tierFiles[c.tier - 1]));
+        }
+    }
+    EXPECT_EQ(programFolder.read(tierFiles[0]), withoutEnd);
+    EXPECT_FALSE(programFolder.exists(tierFiles[1]));
+}
+
+} // namespace
+} // namespace wm::test
