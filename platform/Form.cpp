@@ -53,7 +53,8 @@ void FormBase::setClientTwips(int width, int height)
 
 void FormBase::placeAtTwips(int left, int top)
 {
-    move(twipsToPixels(left), twipsToPixels(top));
+    // The geometry is the client area's; move() would place the window manager's frame there.
+    setGeometry(twipsToPixels(left), twipsToPixels(top), width(), height());
 }
 
 void FormBase::centreOnScreen()
