@@ -262,7 +262,7 @@ TEST_F(QuestionTest, LayoutPlacesTheDialogAndItsControls)
 {
     frmQuestion& dialog = openDialog();
     EXPECT_EQ(dialog.windowTitle(), QString());
-    EXPECT_EQ(dialog.pos(), QPoint(252, 142));
+    EXPECT_EQ(dialog.geometry().topLeft(), QPoint(252, 142));
     EXPECT_EQ(dialog.size(), QSize(312, 268));
     EXPECT_EQ(dialog.cmdAsk->text(), QStringLiteral("QUESTION THE SPIRIT"));
     EXPECT_EQ(dialog.cmdCancel->text(), QStringLiteral("CANCEL"));
