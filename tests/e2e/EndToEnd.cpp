@@ -1,0 +1,239 @@
+#include "tests/e2e/EndToEnd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <stdexcept>
+
+namespace wm::e2e {
+namespace {
+
+const QString dataFolderName = QStringLiteral("Wraithmoor Spirit Lists");
+
+int runProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+               QString* output)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(10'000)) {
+        process.kill();
+        process.waitForFinished();
+        throw std::runtime_error((program + QStringLiteral(" did not finish")).toStdString());
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// A title as an exact-match pattern for xdotool's extended regular expressions.
+QString exactPattern(const QString& title)
+{
+    QString pattern = QStringLiteral("^");
+    for (const QChar c : title) {
+        if (QStringLiteral("\\.^$|?*+()[]{}").contains(c))
+            pattern += u'\\';
+        pattern += c;
+    }
+    return pattern + u'$';
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        throw std::runtime_error(("cannot create " + to).toStdString());
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files)) {
+        if (!QFile::copy(file.filePath(), to + u'/' + file.fileName()))
+            throw std::runtime_error(("cannot copy " + file.filePath()).toStdString());
+    }
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay(int width, int height)
+{
+    // -displayfd: the server takes the first free display number and writes it on our pipe.
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(10'000))
+        number += server.readAllStandardOutput();
+    if (!number.contains('\n'))
+        throw std::runtime_error("Xvfb did not start");
+    displayName = u':' + QString::fromLatin1(number.trimmed());
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    server.terminate();
+    if (!server.waitForFinished(5'000)) {
+        server.kill();
+        server.waitForFinished();
+    }
+}
+
+ProgramRun::ProgramRun(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted(10'000))
+        throw std::runtime_error(("cannot start " + program).toStdString());
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+std::optional<int> ProgramRun::waitForExit(Milliseconds timeout)
+{
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(static_cast<int>(timeout.count())))
+        return std::nullopt;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QString ProgramRun::errorOutput()
+{
+    stderrSoFar += process.readAllStandardError();
+    return QString::fromLocal8Bit(stderrSoFar);
+}
+
+bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+EndToEndTest::EndToEndTest()
+{
+    if (!programFolder.isValid())
+        throw std::runtime_error("cannot create a temporary program folder");
+    programPath = programFolder.filePath(QStringLiteral("wraithmoor"));
+    if (!QFile::copy(QStringLiteral(WM_PROGRAM), programPath))
+        throw std::runtime_error("cannot copy the program " WM_PROGRAM);
+    copyFolder(QStringLiteral(WM_SHIPPED_DATA_FOLDER), programFolder.filePath(dataFolderName));
+    QDir(programFolder.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(programFolder.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QProcessEnvironment EndToEndTest::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), programFolder.filePath(QStringLiteral("runtime")));
+    return env;
+}
+
+ProgramRun& EndToEndTest::start(const QStringList& arguments)
+{
+    runs.push_back(std::make_unique<ProgramRun>(programPath, arguments, environment()));
+    return *runs.back();
+}
+
+QString EndToEndTest::dataPath(const QString& fileName) const
+{
+    return programFolder.filePath(dataFolderName + u'/' + fileName);
+}
+
+void EndToEndTest::writeDataFile(const QString& fileName, const QByteArray& bytes) const
+{
+    QFile file(dataPath(fileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error(("cannot write " + dataPath(fileName)).toStdString());
+}
+
+QByteArray EndToEndTest::readDataFile(const QString& fileName) const
+{
+    QFile file(dataPath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("cannot read " + dataPath(fileName)).toStdString());
+    return file.readAll();
+}
+
+void EndToEndTest::removeDataFile(const QString& fileName) const
+{
+    if (!QFile::remove(dataPath(fileName)))
+        throw std::runtime_error(("cannot remove " + dataPath(fileName)).toStdString());
+}
+
+QString EndToEndTest::runOnDisplay(const QString& program, const QStringList& arguments) const
+{
+    QString output;
+    const int status = runProcess(program, arguments, environment(), &output);
+    if (status != 0)
+        ADD_FAILURE() << program.toStdString() << " " << arguments.join(u' ').toStdString() << " ended with status "
+                      << status;
+    return output;
+}
+
+QStringList EndToEndTest::visibleWindows(const QString& title) const
+{
+    QString output;
+    // xdotool ends with status 1 when no window matches.
+    runProcess(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), exactPattern(title)},
+               environment(), &output);
+    return output.split(u'\n', Qt::SkipEmptyParts);
+}
+
+std::optional<QString> EndToEndTest::waitForWindow(const QString& title, Milliseconds timeout) const
+{
+    QStringList found;
+    if (!waitUntil([&] { return !(found = visibleWindows(title)).isEmpty(); }, timeout))
+        return std::nullopt;
+    return found.first();
+}
+
+WindowInfo EndToEndTest::windowInfo(const QString& windowId) const
+{
+    const QString text = runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
+    const auto number = [&text](const char* label) {
+        const QRegularExpression field(QString::fromLatin1(label) + QStringLiteral(R"(:\s*(-?\d+))"));
+        return field.match(text).captured(1).toInt();
+    };
+    WindowInfo info;
+    info.geometry = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                          number("Height"));
+    info.viewable = text.contains(QStringLiteral("Map State: IsViewable"));
+    return info;
+}
+
+void EndToEndTest::moveMouse(int x, int y) const
+{
+    runOnDisplay(QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x), QString::number(y)});
+}
+
+void EndToEndTest::click(int x, int y) const
+{
+    moveMouse(x, y);
+    runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void EndToEndTest::pressKey(const QString& windowId, const QString& key) const
+{
+    runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), windowId});
+    runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+void EndToEndTest::screenshot(const QString& pngPath) const
+{
+    runOnDisplay(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), pngPath});
+}
+
+} // namespace wm::e2e

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// End-to-end tests of the real program: its own virtual X server, its own program folder
+// holding a copy of the built executable and of the shipped data folder, and the program
+// driven from outside with xdotool and looked at with xwininfo, as a user's desktop would.
+namespace wm::e2e {
+
+using namespace std::chrono_literals;
+using Milliseconds = std::chrono::milliseconds;
+
+inline const QString boardTitle = QStringLiteral("screensaverBK");
+inline const QString programTitle = QStringLiteral("SCRNSAVE:Wraithmoor Screensaver");
+
+// Xvfb on a free display number (the server chooses it), at the given size and 96 dpi.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(int width = 1920, int height = 1080);
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N"
+    QString name() const { return displayName; }
+
+private:
+    QProcess server;
+    QString displayName;
+};
+
+// One run of the program. The process is killed when the run is destroyed.
+class ProgramRun {
+public:
+    ProgramRun(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // The exit status once the program has ended within the time, else nothing.
+    std::optional<int> waitForExit(Milliseconds timeout);
+    bool isRunning() const { return process.state() != QProcess::NotRunning; }
+    // What the program has printed on stderr so far.
+    QString errorOutput();
+    qint64 processId() const { return process.processId(); }
+
+private:
+    QProcess process;
+    QByteArray stderrSoFar;
+};
+
+// Where a window is and whether it is on the screen, from xwininfo.
+struct WindowInfo {
+    QRect geometry; // absolute, on the root window
+    bool viewable = false;
+};
+
+// Polls until the condition holds or the time is up; true when it held.
+bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout);
+
+// The fixture: a display and a program folder per test.
+class EndToEndTest : public ::testing::Test {
+protected:
+    EndToEndTest();
+
+    // Starts the copied program with the given arguments on the test's display.
+    ProgramRun& start(const QStringList& arguments);
+
+    // The program folder's data folder and its files.
+    QString dataPath(const QString& fileName) const;
+    void writeDataFile(const QString& fileName, const QByteArray& bytes) const;
+    QByteArray readDataFile(const QString& fileName) const;
+    void removeDataFile(const QString& fileName) const;
+
+    // The viewable windows whose name is exactly title (xdotool's window ids).
+    QStringList visibleWindows(const QString& title) const;
+    // The first such window once one shows within the time.
+    std::optional<QString> waitForWindow(const QString& title, Milliseconds timeout = 10s) const;
+    WindowInfo windowInfo(const QString& windowId) const;
+
+    // Real input through the X server's test extension.
+    void moveMouse(int x, int y) const;
+    void click(int x, int y) const;
+    void pressKey(const QString& windowId, const QString& key) const;
+    // The root window as a PNG file.
+    void screenshot(const QString& pngPath) const;
+
+    // Runs an X client on the test's display; its stdout, or fails the test.
+    QString runOnDisplay(const QString& program, const QStringList& arguments) const;
+
+    VirtualDisplay display;
+    QTemporaryDir programFolder;
+    QString programPath;
+
+private:
+    QProcessEnvironment environment() const;
+    std::vector<std::unique_ptr<ProgramRun>> runs;
+};
+
+} // namespace wm::e2e

@@ -1,0 +1,98 @@
+// The running mode on a real X server: the board's window, the single-instance rule, the
+// modes of the command line, the failures of the data folder and the way out.
+#include "tests/e2e/EndToEnd.h"
+
+namespace wm::e2e {
+namespace {
+
+class BoardEndToEnd : public EndToEndTest {
+protected:
+    // A board started with the command line, once its window shows.
+    QString startBoard(const QStringList& arguments)
+    {
+        ProgramRun& run = start(arguments);
+        const std::optional<QString> window = waitForWindow(boardTitle);
+        if (!window) {
+            ADD_FAILURE() << "no board window; the program said: " << run.errorOutput().toStdString();
+            return {};
+        }
+        return *window;
+    }
+};
+
+TEST_F(BoardEndToEnd, RunningModeCoversTheScreenWithOneViewableBoard)
+{
+    const QString window = startBoard({QStringLiteral("/s")});
+    ASSERT_FALSE(window.isEmpty());
+    const WindowInfo info = windowInfo(window);
+    EXPECT_TRUE(info.viewable);
+    EXPECT_EQ(info.geometry, QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
+TEST_F(BoardEndToEnd, ASecondRunningModeEndsWithinASecondWithoutAWindow)
+{
+    ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
+    ProgramRun& second = start({QStringLiteral("/s")});
+    EXPECT_EQ(second.waitForExit(1000ms), std::optional<int>(0));
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
+TEST_F(BoardEndToEnd, AnyOtherCommandLineOpensASecondBoard)
+{
+    ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
+    ProgramRun& second = start({QStringLiteral("x")});
+    EXPECT_TRUE(waitUntil([this] { return visibleWindows(boardTitle).size() == 2; }, 10s))
+        << second.errorOutput().toStdString();
+    EXPECT_TRUE(second.isRunning());
+}
+
+TEST_F(BoardEndToEnd, TheAutoModeEndsAtOnce)
+{
+    ProgramRun& run = start({QStringLiteral("/a")});
+    EXPECT_EQ(run.waitForExit(1000ms), std::optional<int>(0));
+    EXPECT_TRUE(visibleWindows(boardTitle).isEmpty());
+}
+
+TEST_F(BoardEndToEnd, AMissingDataFileEndsWithAMessageNamingIt)
+{
+    for (const QString& fileName : {QStringLiteral("Speed.txt"), QStringLiteral("Summon List.txt")}) {
+        SCOPED_TRACE(fileName.toStdString());
+        const QByteArray kept = readDataFile(fileName);
+        removeDataFile(fileName);
+        ProgramRun& run = start({QStringLiteral("/s")});
+        const std::optional<QString> box = waitForWindow(programTitle);
+        ASSERT_TRUE(box) << "no message box; the program said: " << run.errorOutput().toStdString();
+        EXPECT_TRUE(visibleWindows(boardTitle).isEmpty());
+        pressKey(*box, QStringLiteral("Return"));
+        EXPECT_EQ(run.waitForExit(5s), std::optional<int>(1));
+        const QString said = run.errorOutput();
+        EXPECT_TRUE(said.contains(QStringLiteral("File not found")) && said.contains(fileName)) << said.toStdString();
+        writeDataFile(fileName, kept);
+    }
+}
+
+TEST_F(BoardEndToEnd, AClickOnTheLeftRedButtonEndsTheProgram)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    ASSERT_TRUE(waitForWindow(boardTitle));
+    // The middle of the Banish area over the left red button: 2107, 7747 twips.
+    click(140, 516);
+    EXPECT_EQ(run.waitForExit(5s), std::optional<int>(0));
+    EXPECT_TRUE(visibleWindows(boardTitle).isEmpty());
+}
+
+TEST_F(BoardEndToEnd, MovingTheMouseAndPressingKeysLeaveTheBoardRunning)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    const std::optional<QString> window = waitForWindow(boardTitle);
+    ASSERT_TRUE(window);
+    moveMouse(900, 900);
+    pressKey(*window, QStringLiteral("Escape"));
+    click(1500, 900);
+    EXPECT_FALSE(run.waitForExit(500ms));
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
+} // namespace
+} // namespace wm::e2e
