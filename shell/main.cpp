@@ -23,6 +23,10 @@ bool anyWindowShown()
 
 int main(int argc, char** argv)
 {
+    // The layouts are in twips at 15 per pixel, that is 96 dots per inch; fonts in points must
+    // render at that same 96 dpi whatever the X server reports, or the texts leave their boxes.
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
     wm::DesktopApplication app(argc, argv);
     try {
         wm::loadResources();
