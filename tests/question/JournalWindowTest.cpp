@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -134,7 +135,7 @@ TEST_P(ClearJournal, LeavesExactlyOneBlankLineAndTheBoxAsItWas)
 INSTANTIATE_TEST_SUITE_P(Contents, ClearJournal,
                          ::testing::Values(QByteArray(), QByteArray(" \r\n"),
                                            QByteArray("Wendigo  Why? NO\r\nWendigo  When?  5\r\n"),
-                                           QByteArray(200000, 'x')));
+                                           QByteArray("Wendigo  Why?  QX\r\n").repeated(5000)));
 
 TEST_F(JournalTest, ClearRecreatesAJournalRemovedMeanwhile)
 {
@@ -241,9 +242,12 @@ TEST_F(JournalTest, ReloadForgetsStyleAndFlashing)
     EXPECT_EQ(headingColour(), vbColor(0xFF0000));
 }
 
-TEST_F(JournalTest, ClientAreaLiesUnderTheMenuBar)
+TEST_F(JournalTest, ClientAreaLiesUnderTheMenuBarAndTheHeadingShowsWhole)
 {
     frmTomeOfKnowledge& window = open();
+    const Label* heading = window.lblKnowledge;
+    EXPECT_LE(QFontMetricsF(heading->font()).horizontalAdvance(heading->text()), heading->width());
+    EXPECT_FALSE(heading->wordWrap());
     const int menuHeight = window.menuBar->height();
     EXPECT_GT(menuHeight, 0);
     EXPECT_EQ(window.size(), QSize(514, 395 + menuHeight));
