@@ -1,0 +1,243 @@
+// The list files a fight rewrites: the exact bytes of each rewrite, the lists that cannot be
+// read, rewrites that fail midway, and lists longer than the program's old tables.
+#include "tests/fight/FightFixture.h"
+
+#include "engine/Encode.h"
+#include "platform/DataError.h"
+
+#include <QDir>
+#include <QListWidget>
+
+#include <functional>
+
+namespace wm::test {
+namespace {
+
+using Failure = DataError::Failure;
+
+const QString tierListName = QStringLiteral("Level Two Spirit List.txt");
+const QString tierListPath = QStringLiteral("\\Wraithmoor Spirit Lists\\Level Two Spirit List.txt");
+
+class ListEdits : public FightTest {
+protected:
+    void SetUp() override
+    {
+        FightTest::SetUp();
+        meet(levelTwo, QStringLiteral("Grey Lady "), QStringLiteral(" A sad ghost"));
+    }
+    // A win, with the roll scripted.
+    void win() { fightWithRoll(1); }
+};
+
+// A win rewrites the summon list with every field read before the "@" as a line of its own,
+// the new entry, "@" and one empty line: a comma splits a line, blanks before a field and
+// quotes are lost, and whatever followed the old "@" is dropped.
+TEST_F(ListEdits, WinRewritesTheSummonListFieldByField)
+{
+    struct Case {
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"@\r\n", "Grey Lady  !  A sad ghost\r\n@\r\n\r\n"},
+        {"Imp ! small, quick\r\n   Wisp ! light\r\n\"Bat, ! night\"\r\n@\r\nleft over\r\n\r\n",
+         "Imp ! small\r\nquick\r\nWisp ! light\r\nBat, ! night\r\nGrey Lady  !  A sad ghost\r\n@\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.toStdString());
+        programFolder.write(summonListName, c.before);
+        frmFight::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        win();
+        EXPECT_EQ(summonList(), c.after);
+    }
+}
+
+// The same spirit won twice is on the list twice.
+TEST_F(ListEdits, WinningTheSameSpiritAgainAddsItAgain)
+{
+    writeSummonList({QStringLiteral("Grey Lady  !  A sad ghost")});
+    win();
+    EXPECT_EQ(summonList(), summonListBytes({QStringLiteral("Grey Lady  !  A sad ghost"),
+                                             QStringLiteral("Grey Lady  !  A sad ghost")}));
+}
+
+TEST_F(ListEdits, EraseSpiritOnAnEmptyListStillDrawsAndRewritesTheEnding)
+{
+    programFolder.write(summonListName, "@\r\nold tail\r\n\r\n\r\n");
+    script.queueUniform(0.5f);
+    EXPECT_EQ(dialog().eraseSpirit(), QString());
+    EXPECT_EQ(script.pendingUniforms(), 0u);
+    EXPECT_EQ(summonList(), QByteArray("@\r\n\r\n"));
+    EXPECT_EQ(dialog().lstSummon->count(), 0);
+}
+
+// The draw picks the entry by its place among the entries before the "@" (never the "@"),
+// and the name keeps its blanks.
+TEST_F(ListEdits, EraseSpiritRemovesTheDrawnEntryAndReturnsItsName)
+{
+    const QStringList entries = {QStringLiteral("Grey Lady  !  A sad ghost"), QStringLiteral("Imp ! small"),
+                                 QStringLiteral("Imp ! small")};
+    struct Case {
+        float r;
+        QString name;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {0.0f, QStringLiteral("Grey Lady  "), entries.mid(1)},
+        {0.5f, QStringLiteral("Imp "), {entries[0], entries[2]}},
+        {0.999f, QStringLiteral("Imp "), entries.mid(0, 2)},
+    };
+    for (const Case& c : cases) {
+        writeSummonList(entries);
+        script.queueUniform(c.r);
+        EXPECT_EQ(dialog().eraseSpirit(), c.name) << c.r;
+        EXPECT_EQ(summonList(), summonListBytes(c.left)) << c.r;
+    }
+}
+
+// The tier list gets the scrambled entry before its "@" and ends with the "@" line itself.
+TEST_F(ListEdits, PermanentAddWritesTheScrambledEntryBeforeTheEnd)
+{
+    const QByteArray added = encodeText(QStringLiteral("Grey Lady  !  A sad ghost")).toUtf8();
+    struct Case {
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"@\r\n", added + "\r\n@\r\n"},
+        {"Abc ! d, e\r\n@\r\n\r\nafter the end\r\n", "Abc ! d\r\ne\r\n" + added + "\r\n@\r\n"},
+    };
+    for (const Case& c : cases) {
+        programFolder.write(tierListName, c.before);
+        dialog().permanentAdd(tierListPath);
+        EXPECT_EQ(programFolder.read(tierListName), c.after) << c.before.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Lists that cannot be read: the failure is named and the file stays as it was.
+
+struct Edit {
+    const char* name;
+    QString file;
+    int draws; // made after the list is read, before it is rewritten
+    std::function<void(frmFight&)> run;
+};
+
+const Edit edits[] = {
+    {"win", summonListName, 0, [](frmFight& f) { f.goodGuyWins(); }},
+    {"eraseSpirit", summonListName, 1, [](frmFight& f) { f.eraseSpirit(); }},
+    {"permanentAdd", tierListName, 0, [](frmFight& f) { f.permanentAdd(tierListPath); }},
+};
+
+TEST_F(ListEdits, AListWithoutItsEndOrMissingIsNamedAndLeftAlone)
+{
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> content; // none: the file is missing
+        Failure failure;
+    };
+    const Case cases[] = {
+        {"no @", QByteArray("Imp ! small\r\nWisp ! light\r\n"), Failure::InputPastEndOfFile},
+        {"empty", QByteArray(), Failure::InputPastEndOfFile},
+        {"missing", std::nullopt, Failure::FileNotFound},
+    };
+    for (const Edit& edit : edits) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(edit.name) + ", " + c.what);
+            if (c.content)
+                programFolder.write(edit.file, *c.content);
+            else if (programFolder.exists(edit.file))
+                programFolder.remove(edit.file);
+            try {
+                edit.run(dialog());
+                ADD_FAILURE() << "no failure reported";
+            } catch (const DataError& error) {
+                EXPECT_EQ(error.failure(), c.failure);
+                EXPECT_EQ(error.path(), programFolder.dataPath(edit.file));
+            }
+            if (c.content)
+                EXPECT_EQ(programFolder.read(edit.file), *c.content);
+            else
+                EXPECT_FALSE(programFolder.exists(edit.file));
+        }
+    }
+}
+
+TEST_F(ListEdits, AMissingDataFolderIsNamed)
+{
+    programFolder.removeDataFolder();
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        try {
+            edit.run(dialog());
+            ADD_FAILURE() << "no failure reported";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.failure(), Failure::PathNotFound);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// A rewrite that fails midway leaves the old file byte for byte.
+
+TEST_F(ListEdits, ARewriteThatFailsMidwayLeavesTheOldList)
+{
+    const QByteArray summon = "Imp ! small\r\nWisp ! light\r\n@\r\n\r\n";
+    const QByteArray tier = "Abc ! d\r\n@\r\n";
+    for (AtomicStep step : {AtomicStep::TemporaryCreated, AtomicStep::HalfWritten, AtomicStep::Flushed}) {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(edit.name) + " at step " + std::to_string(static_cast<int>(step)));
+            programFolder.write(summonListName, summon);
+            programFolder.write(tierListName, tier);
+            setAtomicFaultHook([step](AtomicStep reached) { return reached == step; });
+            for (int i = 0; i < edit.draws; ++i)
+                script.queueUniform(0.0f);
+            EXPECT_THROW(edit.run(dialog()), DataError);
+            setAtomicFaultHook({});
+            EXPECT_EQ(programFolder.read(summonListName), summon);
+            EXPECT_EQ(programFolder.read(tierListName), tier);
+        }
+    }
+    EXPECT_EQ(QDir(programFolder.dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// The damnation's thousand removals are one rewrite: a failure of it keeps every spirit,
+// and no marker is written.
+TEST_F(ListEdits, AFailedDamnationKeepsTheListWholeAndWritesNoMarker)
+{
+    meet(levelUltraRare, QStringLiteral("The Devil"));
+    writeSummonList(numberedEntries(3));
+    script.queueDraw(10, 10);
+    for (int i = 0; i < 1000; ++i)
+        script.queueUniform(0.0f);
+    setAtomicFaultHook([](AtomicStep reached) { return reached == AtomicStep::HalfWritten; });
+    EXPECT_THROW(dialog().cmdFight_Click(), DataError);
+    EXPECT_EQ(summonList(), summonListBytes(numberedEntries(3)));
+    EXPECT_FALSE(programFolder.exists(damnedMarkerName));
+}
+
+// ---------------------------------------------------------------------------------------
+// Lists longer than the 9999 entries the old tables held are read and rewritten whole.
+
+TEST_F(ListEdits, ListsLongerThanTheOldTablesAreEditedWhole)
+{
+    const QStringList many = numberedEntries(12000);
+    writeSummonList(many);
+    win();
+    EXPECT_EQ(summonList(), summonListBytes(many + QStringList{QStringLiteral("Grey Lady  !  A sad ghost")}));
+
+    script.queueUniform(0.99999f);
+    EXPECT_EQ(dialog().eraseSpirit(), QStringLiteral("Grey Lady  "));
+    EXPECT_EQ(summonList(), summonListBytes(many));
+
+    programFolder.writeLines(tierListName, many + QStringList{QStringLiteral("@")});
+    dialog().permanentAdd(tierListPath);
+    EXPECT_EQ(programFolder.read(tierListName),
+              TempProgramFolder::crlfLines(many + QStringList{encodeText(QStringLiteral("Grey Lady  !  A sad ghost")),
+                                                              QStringLiteral("@")}));
+}
+
+} // namespace
+} // namespace wm::test
