@@ -55,9 +55,34 @@ QImage paintClouds()
     return clouds;
 }
 
+// Faint stars where the clouds thin to dark blue, in the upper two thirds only; none is
+// bright enough to pass for an ink.
+void paintStars(QImage& clouds)
+{
+    const ValueNoise scatter(0x5eed0003U);
+    QPainter painter(&clouds);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (int star = 0; star < 260; ++star) {
+        const QPointF at(scatter.scatter(star, 0, 1) * boardPictureSize,
+                         scatter.scatter(star, 1, 1) * (cloudsOnlyFrom - 8));
+        const QRgb below = clouds.pixel(at.toPoint());
+        if (qRed(below) > qBlue(below))
+            continue; // behind crimson cloud
+        const double bright = scatter.scatter(star, 2, 1);
+        const double radius = 0.45 + 0.75 * bright * bright;
+        painter.setBrush(QColor(150, 160, 200, static_cast<int>(90 + 130 * bright)));
+        painter.drawEllipse(at, radius, radius);
+    }
+}
+
 const QImage& boardClouds()
 {
-    static const QImage clouds = paintClouds();
+    static const QImage clouds = [] {
+        QImage sky = paintClouds();
+        paintStars(sky);
+        return sky;
+    }();
     return clouds;
 }
 
@@ -154,12 +179,14 @@ InkedShape placeKey(const BoardKey& key)
     int fromX = 0, toX = 0, fromY = 0, toY = 0;
     QPointF ideal;
     if (key.kind == BoardKeyKind::Word) {
-        const double middleY = origin.y() - metrics.xHeight() / 2.0;
-        ideal = QPointF(placed.center().x() - 5.5, middleY - 5.5);
+        // The middle of the body of the word: of its capitals, or of its small letters.
+        const QString text = paintedText(key);
+        const double body = text == text.toUpper() ? metrics.capHeight() : metrics.xHeight();
+        ideal = QPointF(placed.center().x() - 5.5, origin.y() - body / 2.0 - 5.5);
         fromX = static_cast<int>(ideal.x() - 0.15 * placed.width());
         toX = static_cast<int>(ideal.x() + 0.15 * placed.width());
-        fromY = static_cast<int>(ideal.y() - 0.3 * metrics.xHeight());
-        toY = static_cast<int>(ideal.y() + 0.3 * metrics.xHeight());
+        fromY = static_cast<int>(ideal.y() - 0.3 * body);
+        toY = static_cast<int>(ideal.y() + 0.3 * body);
     } else {
         // The row's common reference: the top of the capitals, or of the short old-style digits.
         const double height = key.kind == BoardKeyKind::Letter ? metrics.capHeight()
@@ -277,7 +304,15 @@ void paintMoon(QPainter& painter, QPointF centre)
 
 void paintButton(QPainter& painter, const PaintedButton& button)
 {
-    const QRectF pill = QRectF(toPixels(button.twips)).adjusted(2, 3, -2, -3);
+    // At most 32 pixels high, centred in the click area; the lower buttons stop short of its
+    // bottom, where the picture's lower third, clouds only, begins.
+    const QRectF area = toPixels(button.twips);
+    double top = area.top() + 1.0;
+    double bottom = std::min(area.bottom() - 1.0, cloudsOnlyFrom - 2.0);
+    const double excess = std::max(0.0, bottom - top - 32.0);
+    top += excess / 2.0;
+    bottom -= excess / 2.0;
+    const QRectF pill(area.left() + 2.0, top, area.width() - 4.0, bottom - top);
     const double round = pill.height() / 2.0;
     paintBlurred(painter, 6, 0.9, [&](QPainter& layer) {
         layer.setPen(Qt::NoPen);
@@ -288,7 +323,8 @@ void paintButton(QPainter& painter, const PaintedButton& button)
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient body(pill.topLeft(), pill.bottomLeft());
     body.setColorAt(0.0, shade(button.colour, 60));
-    body.setColorAt(0.5, QColor(button.colour));
+    body.setColorAt(0.3, QColor(button.colour));
+    body.setColorAt(0.7, QColor(button.colour));
     body.setColorAt(1.0, shade(button.colour, -110));
     painter.setPen(QPen(shade(button.colour, -200), 2.0));
     painter.setBrush(body);

@@ -12,6 +12,8 @@ namespace wm::artwork {
 
 inline constexpr int boardPictureSize = 864;
 inline constexpr int twipsPerPixel = 15;
+// The lower third of the board is clouds only.
+inline constexpr int cloudsOnlyFrom = boardPictureSize * 2 / 3;
 
 inline QPoint toPixels(BoardPosition at) { return {at.x / twipsPerPixel, at.y / twipsPerPixel}; }
 inline QRect toPixels(const QRect& twips)

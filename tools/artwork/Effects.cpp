@@ -4,47 +4,60 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace wm::artwork {
 namespace {
 
-// One box pass along rows (horizontal) or columns, on all four premultiplied channels.
-void boxPass(QImage& image, int radius, bool horizontal)
+// One box pass over premultiplied pixels, along rows (step 1) or columns (step = width),
+// with a running sum per channel.
+void boxPass(std::vector<QRgb>& pixels, int width, int height, int radius, bool alongRows)
 {
-    const int width = image.width();
-    const int height = image.height();
-    const int lines = horizontal ? height : width;
-    const int length = horizontal ? width : height;
-    std::vector<std::array<int, 4>> line(static_cast<std::size_t>(length));
+    const int lines = alongRows ? height : width;
+    const int length = alongRows ? width : height;
+    const std::ptrdiff_t step = alongRows ? 1 : width;
     const int window = 2 * radius + 1;
+    std::vector<QRgb> line(static_cast<std::size_t>(length));
     for (int l = 0; l < lines; ++l) {
-        auto pixelAt = [&](int i) -> QRgb& {
-            const int x = horizontal ? i : l;
-            const int y = horizontal ? l : i;
-            return reinterpret_cast<QRgb*>(image.scanLine(y))[x];
+        QRgb* first = pixels.data() + (alongRows ? static_cast<std::ptrdiff_t>(l) * width : l);
+        for (int i = 0; i < length; ++i)
+            line[static_cast<std::size_t>(i)] = first[i * step];
+        int a = 0, r = 0, g = 0, b = 0;
+        auto add = [&](int i, int sign) {
+            if (i < 0 || i >= length)
+                return;
+            const QRgb p = line[static_cast<std::size_t>(i)];
+            a += sign * qAlpha(p);
+            r += sign * qRed(p);
+            g += sign * qGreen(p);
+            b += sign * qBlue(p);
         };
+        for (int i = -radius; i <= radius; ++i)
+            add(i, 1);
         for (int i = 0; i < length; ++i) {
-            const QRgb p = pixelAt(i);
-            line[static_cast<std::size_t>(i)] = {qAlpha(p), qRed(p), qGreen(p), qBlue(p)};
+            first[i * step] = qRgba(r / window, g / window, b / window, a / window);
+            add(i + radius + 1, 1);
+            add(i - radius, -1);
         }
-        std::array<int, 4> sum{0, 0, 0, 0};
-        auto sample = [&](int i) -> const std::array<int, 4>& {
-            static const std::array<int, 4> none{0, 0, 0, 0};
-            return (i < 0 || i >= length) ? none : line[static_cast<std::size_t>(i)];
-        };
-        for (int i = -radius; i <= radius; ++i) {
-            for (int c = 0; c < 4; ++c)
-                sum[static_cast<std::size_t>(c)] += sample(i)[static_cast<std::size_t>(c)];
-        }
-        for (int i = 0; i < length; ++i) {
-            pixelAt(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
-            for (int c = 0; c < 4; ++c) {
-                const auto k = static_cast<std::size_t>(c);
-                sum[k] += sample(i + radius + 1)[k] - sample(i - radius)[k];
+    }
+}
+
+// The smallest rectangle holding every pixel of the layer that is not fully transparent.
+QRect paintedArea(const QImage& layer)
+{
+    int left = layer.width(), top = layer.height(), right = -1, bottom = -1;
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
             }
         }
     }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
@@ -52,10 +65,21 @@ void boxPass(QImage& image, int radius, bool horizontal)
 QImage blurred(QImage layer, int radius)
 {
     layer = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = layer.width();
+    const int height = layer.height();
+    std::vector<QRgb> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(reinterpret_cast<const QRgb*>(layer.constScanLine(y)), width,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    }
     const int passRadius = std::max(1, radius / 2);
     for (int pass = 0; pass < 3; ++pass) {
-        boxPass(layer, passRadius, true);
-        boxPass(layer, passRadius, false);
+        boxPass(pixels, width, height, passRadius, true);
+        boxPass(pixels, width, height, passRadius, false);
+    }
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                    reinterpret_cast<QRgb*>(layer.scanLine(y)));
     }
     return layer;
 }
@@ -71,10 +95,15 @@ void paintBlurred(QPainter& target, int radius, double opacity,
         painter.setRenderHint(QPainter::Antialiasing);
         draw(painter);
     }
+    // Only the painted part and the blur's reach around it need blurring.
+    const QRect area = paintedArea(layer).adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius)
+                           .intersected(layer.rect());
+    if (area.isEmpty())
+        return;
     target.save();
     target.resetTransform();
     target.setOpacity(opacity);
-    target.drawImage(0, 0, blurred(layer, radius));
+    target.drawImage(area.topLeft(), blurred(layer.copy(area), radius));
     target.restore();
 }
 
