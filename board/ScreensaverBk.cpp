@@ -11,6 +11,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
+#include "shell/frmSpeedControl.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -112,6 +113,7 @@ ScreensaverBk::ScreensaverBk()
     connect(lblQuestion, &Label::clicked, this, &ScreensaverBk::lblQuestion_Click);
     connect(lblSummon, &Label::clicked, this, &ScreensaverBk::lblSummon_Click);
     connect(lblCreateSpirit, &Label::clicked, this, &ScreensaverBk::lblCreateSpirit_Click);
+    connect(lblOptions, &Label::clicked, this, &ScreensaverBk::lblOptions_Click);
     connect(lblSpiritName, &Label::clicked, this, &ScreensaverBk::lblSpiritName_Click);
     connect(imgBook, &Label::clicked, this, &ScreensaverBk::imgBook_Click);
     connect(floatingCursor, &Label::clicked, this, &ScreensaverBk::floatingCursor_Click);
@@ -145,6 +147,11 @@ void ScreensaverBk::lblSummon_Click()
 void ScreensaverBk::lblCreateSpirit_Click()
 {
     frmCreate::show();
+}
+
+void ScreensaverBk::lblOptions_Click()
+{
+    frmSpeedControl::show();
 }
 
 void ScreensaverBk::lblSpiritName_Click()

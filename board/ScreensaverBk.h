@@ -48,6 +48,7 @@ public:
     void lblQuestion_Click();
     void lblSummon_Click();
     void lblCreateSpirit_Click();
+    void lblOptions_Click();
     void lblSpiritName_Click();
     void imgBook_Click();
     void floatingCursor_Click();

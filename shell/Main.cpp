@@ -4,6 +4,8 @@
 #include "engine/GlobalVariables.h"
 #include "engine/SpeedFile.h"
 #include "platform/X11WindowSearch.h"
+#include "shell/Preview.h"
+#include "shell/frmAbout.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +23,11 @@ void Main(const QString& command)
 {
     pointerSpeed = readSpeedFile();
     const QString mode = command.left(2);
-    if (mode == QStringLiteral("/s")) {
+    if (mode == QStringLiteral("/p")) {
+        showPreview(command);
+    } else if (mode == QStringLiteral("/c")) {
+        frmAbout::show();
+    } else if (mode == QStringLiteral("/s")) {
         if (isFirstInstance(QStringLiteral("screensaverBK")))
             ScreensaverBk::show();
     } else if (mode == QStringLiteral("/a")) {

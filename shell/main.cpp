@@ -4,15 +4,17 @@
 #include "resources/Resources.h"
 #include "shell/Main.h"
 
-#include <QGuiApplication>
-#include <QWindow>
+#include <QApplication>
+#include <QWidget>
 #include <exception>
 
 namespace {
 
+// Widgets rather than Qt's top-level windows: the preview window lives inside the host's
+// window, so Qt does not count it among its top-level windows.
 bool anyWindowShown()
 {
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
             return true;
     }
