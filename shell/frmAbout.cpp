@@ -30,7 +30,9 @@ frmAbout::frmAbout()
     lblTitle->setFont(lydianFont(18));
     setForeColor(lblTitle, vbColor(0x0000FF00));
     setBackColorOf(lblTitle, vbColor(0x00400040));
-    setTwipsGeometry(lblTitle, 720, 120, 4605, 480);
+    // Out to the window's right edge (the layout has 4605 twips), so that the title fits on its
+    // one line in the bundled face, which runs wider than the design's.
+    setTwipsGeometry(lblTitle, 720, 120, 4950, 480);
 
     lblVersion = new Label(this, QStringLiteral("lblVersion"));
     lblVersion->setFont(lydianFont(12));
@@ -43,19 +45,19 @@ frmAbout::frmAbout()
     Line1[1] = addHorizontalLine(this, QStringLiteral("Line1_1"), 90, 5654, 2445, 1, vbColor(0x00808080));
 
     lblDisclaimer = new Label(this, QStringLiteral("lblDisclaimer"));
-    lblDisclaimer->setText(QStringLiteral("Visit the Moor"));
+    lblDisclaimer->setText(QStringLiteral("Visit Wraithmoor"));
     lblDisclaimer->setFont(lydianFont(20.25));
     lblDisclaimer->setCursor(Qt::PointingHandCursor);
     setForeColor(lblDisclaimer, vbColor(0x00000000));
     setBackColorOf(lblDisclaimer, vbColor(0x00400040));
     setTwipsGeometry(lblDisclaimer, 240, 3480, 3870, 465);
 
-    // Wider than the layout's 2535 twips, so that the whole address shows on one line.
+    // Wider than the layout's 2535 twips, so that the whole address shows on its one line.
     Label1 = new Label(this, QStringLiteral("Label1"), Label::Align::Left);
     Label1->setText(QStringLiteral("^ Link to ") + makerWebSite + QStringLiteral(" ^"));
     setForeColor(Label1, vbColor(0x0000FF00));
     setBackColorOf(Label1, vbColor(0x00400040));
-    setTwipsGeometry(Label1, 360, 3960, 2535, 255);
+    setTwipsGeometry(Label1, 360, 3960, 4200, 255);
 
     tmrAbout = new QTimer(this);
     tmrAbout->setObjectName(QStringLiteral("tmrAbout"));

@@ -2,11 +2,11 @@
 
 #include "engine/GlobalVariables.h"
 #include "engine/SpeedFile.h"
+#include "platform/CommandButton.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
 
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -39,12 +39,10 @@ frmSpeedControl::frmSpeedControl()
     setBackColorOf(lblSpeed, vbColor(0x00000000));
     setTwipsGeometry(lblSpeed, 1920, 1800, 975, 495);
 
-    cmdChangeIt = new QPushButton(QStringLiteral("Change Speed"), this);
-    cmdChangeIt->setObjectName(QStringLiteral("cmdChangeIt"));
+    cmdChangeIt = new CommandButton(this, QStringLiteral("cmdChangeIt"), QStringLiteral("Change Speed"));
     setTwipsGeometry(cmdChangeIt, 600, 2520, 1215, 495);
 
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = new CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
     setTwipsGeometry(Command2, 2880, 2520, 1215, 495);
 
     setTabOrder(cmdChangeIt, Command2);
