@@ -340,6 +340,39 @@ void paintButton(QPainter& painter, const PaintedButton& button)
     painter.restore();
 }
 
+// Pale plaques behind the captions that the board window writes under the red buttons, so
+// that "^Banish ^" in black and "Create Spirit" in red read clearly on the dark clouds. The
+// rectangles are those captions' labels, in twips.
+void paintCaptionPlaque(QPainter& painter, const QRect& captionTwips)
+{
+    const QRectF caption = toPixels(captionTwips);
+    const double bottom = std::min(caption.bottom() + 2.0, cloudsOnlyFrom - 1.0);
+    const QRectF plaque(caption.left() - 4.0, caption.top() - 2.0, caption.width() + 8.0,
+                        bottom - caption.top() + 2.0);
+    paintBlurred(painter, 5, 0.85, [&](QPainter& layer) {
+        layer.setPen(Qt::NoPen);
+        layer.setBrush(Qt::black);
+        layer.drawRoundedRect(plaque.translated(2, 3), 5, 5);
+    });
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient parchment(plaque.topLeft(), plaque.bottomLeft());
+    parchment.setColorAt(0.0, QColor(238, 222, 186));
+    parchment.setColorAt(1.0, QColor(204, 178, 136));
+    painter.setPen(QPen(QColor(70, 40, 20), 1.5));
+    painter.setBrush(parchment);
+    painter.drawRoundedRect(plaque, 5, 5);
+    painter.setPen(QPen(QColor(150, 110, 60), 0.8));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(plaque.adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+    painter.restore();
+}
+
+constexpr QRect captionsUnderButtons[] = {
+    {1440, 8160, 1455, 375}, // lblBanish2, "^Banish ^" in black
+    {9000, 8400, 1935, 255}, // lblCreateSpirit, "Create Spirit" in red
+};
+
 } // namespace
 
 QImage paintBoardPicture(std::span<const BoardKey> keys)
@@ -360,6 +393,8 @@ QImage paintBoardPicture(std::span<const BoardKey> keys)
     }
     for (const PaintedButton& button : boardButtons)
         paintButton(painter, button);
+    for (const QRect& caption : captionsUnderButtons)
+        paintCaptionPlaque(painter, caption);
     paintInkedShapes(painter, lettering);
     painter.end();
     return board.convertToFormat(QImage::Format_RGB888);
