@@ -1,5 +1,7 @@
 #include "dialogs/frmCreate.h"
 
+#include "dialogs/FitCaption.h"
+
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
 #include "engine/SpiritLevels.h"
@@ -104,6 +106,10 @@ frmCreate::frmCreate()
     lstCreate->setObjectName(QStringLiteral("lstCreate"));
     setTwipsGeometry(lstCreate, 2760, 120, 1695, 2595);
     lstCreate->hide();
+
+    for (QWidget* captioned : std::initializer_list<QWidget*>{Label1, lblName, lblDescription, Label2, Option1, Option2,
+                                                               Option3, Option4, cmdCreate, cmdCancelCreate})
+        fitCaptionOnOneLine(captioned);
 
     setTabOrder(cmdCreate, cmdCancelCreate);
     setTabOrder(cmdCancelCreate, txtName);

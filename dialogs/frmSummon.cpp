@@ -1,5 +1,6 @@
 #include "dialogs/frmSummon.h"
 
+#include "dialogs/FitCaption.h"
 #include "dialogs/frmFight.h"
 
 #include "engine/DataPaths.h"
@@ -45,6 +46,9 @@ frmSummon::frmSummon()
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     setTwipsGeometry(cmdCancel, 3960, 5520, 1215, 495);
+
+    for (QWidget* captioned : std::initializer_list<QWidget*>{lblSummonable, cmdSummon, cmdCancel})
+        fitCaptionOnOneLine(captioned);
 
     setTabOrder(lstSummonable, cmdSummon);
     setTabOrder(cmdSummon, cmdCancel);

@@ -5,6 +5,7 @@
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
 #include "platform/DataError.h"
+#include "platform/Label.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,6 +78,14 @@ TEST_F(CreateDialog, OpensInTheDesignState)
     EXPECT_TRUE(dialog().cmdCreate->isEnabled());
     EXPECT_FALSE(dialog().lstCreate->isVisible());
     EXPECT_EQ(dialog().focusWidget(), dialog().cmdCreate);
+}
+
+TEST_F(CreateDialog, CaptionsShowWholeOnOneLine)
+{
+    for (QWidget* captioned : std::initializer_list<QWidget*>{
+             dialog().Label1, dialog().lblName, dialog().lblDescription, dialog().Label2, dialog().Option1,
+             dialog().Option2, dialog().Option3, dialog().Option4, dialog().cmdCreate, dialog().cmdCancelCreate})
+        EXPECT_LE(captioned->sizeHint().width(), captioned->width()) << captioned->objectName().toStdString();
 }
 
 TEST_F(CreateDialog, TypingAListCharacterBlanksThatBoxWithOneMessage)

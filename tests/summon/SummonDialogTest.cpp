@@ -117,6 +117,14 @@ TEST_F(SummonDialog, ALoadedFightDialogOnlyLosesItsFightButton)
     EXPECT_FALSE(frmFight::get().cmdFight->isEnabled());
 }
 
+TEST_F(SummonDialog, CaptionsShowWholeOnOneLine)
+{
+    open({listEnd});
+    for (QWidget* captioned : std::initializer_list<QWidget*>{dialog().lblSummonable, dialog().cmdSummon,
+                                                               dialog().cmdCancel})
+        EXPECT_LE(captioned->sizeHint().width(), captioned->width()) << captioned->objectName().toStdString();
+}
+
 TEST_F(SummonDialog, AnEmptyListLeavesOnlyCancel)
 {
     open({listEnd});
