@@ -5,9 +5,6 @@
 #include "engine/Encode.h"
 #include "engine/GlobalVariables.h"
 #include "engine/ListFiles.h"
-#include "platform/AtomicFile.h"
-#include "platform/DataFile.h"
-#include "platform/ProgramFolder.h"
 #include "platform/RandomDraw.h"
 
 #include <QListWidget>
@@ -16,12 +13,12 @@ namespace wm {
 
 void rewriteFightList(const QString& relativePath, const QListWidget* lines, ListEnding ending)
 {
-    QString text;
+    QStringList written;
     for (int j = 0; j < lines->count(); ++j)
-        text += lines->item(j)->text() + QStringLiteral("\r\n");
+        written.append(lines->item(j)->text());
     if (ending == ListEnding::EmptyLineAfterEnd)
-        text += QStringLiteral("\r\n");
-    replaceFileAtomically(programPath(relativePath), encodeDataText(text));
+        written.append(QString());
+    writeListFile(relativePath, written);
 }
 
 QString frmFight::eraseSpirit()
