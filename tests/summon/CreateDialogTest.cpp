@@ -180,7 +180,7 @@ TEST_F(CreateDialog, EntriesAreWrittenBackFieldByField)
                                             QString()}));
 }
 
-TEST_F(CreateDialog, EmptyTextsAndTheRejectionBlankAreWrittenAsTheyStand)
+TEST_F(CreateDialog, TextsAreWrittenAsTheyStandEmptyBlankOrLong)
 {
     const struct {
         QString name;
@@ -191,9 +191,11 @@ TEST_F(CreateDialog, EmptyTextsAndTheRejectionBlankAreWrittenAsTheyStand)
         {QStringLiteral("Mute"), QString(), QStringLiteral("Mute ! ")},
         {QString(), QString(), QStringLiteral(" ! ")},
         {QStringLiteral(" "), QStringLiteral(" Wails "), QStringLiteral("  !  Wails ")},
+        // The boxes set no length limit.
+        {QString(40000, u'W'), QStringLiteral("Long"), QString(40000, u'W') + QStringLiteral(" ! Long")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.plainEntry.toStdString());
+        SCOPED_TRACE(c.plainEntry.left(20).toStdString());
         programFolder.writeLines(tierFiles[1], {listEnd});
         frmCreate::unload();
         frmCreate::show();
