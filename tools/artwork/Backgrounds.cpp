@@ -18,12 +18,6 @@ namespace {
 
 constexpr int backgroundSize = 720;
 
-double smoothStep(double edge0, double edge1, double x)
-{
-    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-    return t * t * (3.0 - 2.0 * t);
-}
-
 int channel(double value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 255); }
 
 // The glass panes are the cells of scattered points, one point in each square of a grid, so

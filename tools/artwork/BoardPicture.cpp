@@ -20,12 +20,6 @@
 namespace wm::artwork {
 namespace {
 
-double smoothStep(double edge0, double edge1, double x)
-{
-    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-    return t * t * (3.0 - 2.0 * t);
-}
-
 double mixValue(double a, double b, double t) { return a + (b - a) * t; }
 
 // The clouds: wisps of crimson drifting through dark blue. Every channel stays dark enough
@@ -94,8 +88,9 @@ QString paintedText(const BoardKey& key)
         const char* painted;
     };
     static constexpr Word words[] = {
-        {"YES", "YES"},         {"NO", "NO"},       {"WARNING", "Warning"},
-        {"FRIEND", "Friend"},   {"BLESSING", "Blessing"}, {"ENEMY", "Enemy"},
+        {"YES", "YES"},       {"NO", "NO"},
+        {"WARNING", "Warning"}, {"FRIEND", "Friend"},
+        {"BLESSING", "Blessing"}, {"ENEMY", "Enemy"},
         {"GOODBYE", "Good Bye"},
     };
     for (const Word& word : words) {
@@ -155,7 +150,8 @@ constexpr int leastVisibleInk = 14;
 // Places a letter, digit or word so that the floating cursor, with its tip on the key's
 // position, points into solid ink: letters and digits on their upper part left of their
 // middle, all of a row on one baseline; words about their middle. Among the places allowed,
-// the one showing the most ink beside the tip wins, nearer the ideal place on a tie.
+// the one showing the most ink beside the tip wins, less a little for each pixel it strays
+// from the ideal place.
 InkedShape placeKey(const BoardKey& key)
 {
     const KeyStyle style = styleOf(key);

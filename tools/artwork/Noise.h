@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace wm::artwork {
@@ -22,5 +23,12 @@ public:
 private:
     std::uint32_t seed_;
 };
+
+// 0 below edge0, 1 above edge1, and a smooth S-curve between: soft thresholds of noise.
+inline double smoothStep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
 
 } // namespace wm::artwork
