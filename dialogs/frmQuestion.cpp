@@ -57,7 +57,11 @@ frmQuestion::frmQuestion()
     chkRecord->setObjectName(QStringLiteral("chkRecord"));
     setTwipsGeometry(chkRecord, 600, 3720, 255, 255);
     chkRecord->setChecked(true);
-    setBackColorOf(chkRecord, dialogPurple);
+    // The colour goes around the box only: the box itself stays white, so its tick shows.
+    QPalette around = chkRecord->palette();
+    around.setColor(QPalette::Window, dialogPurple);
+    chkRecord->setPalette(around);
+    chkRecord->setAutoFillBackground(true);
 
     Label2 = new Label(this, QStringLiteral("Label2"), Label::Align::Left);
     setTwipsGeometry(Label2, 960, 3720, 3135, 255);

@@ -1,0 +1,145 @@
+// A question on a real X server: the board's Question area, the question dialog, the answer
+// traced on the board and the line it leaves in the journal.
+#include "tests/e2e/EndToEnd.h"
+
+#include <QRegularExpression>
+#include <QThread>
+#include <csignal>
+
+namespace wm::e2e {
+namespace {
+
+const QString journalName = QStringLiteral("Tome of Knowledge.txt");
+
+// Tier lists are stored scrambled, but the scrambling leaves every character outside plain
+// ASCII letters and digits as it is: a name written in such characters reads the same
+// either way, so the name on the board is known without the engine.
+const QString testSpiritName = QStringLiteral("\u00D0\u00F8\u00FE\u00E6 ");
+const QStringList spiritTiers{QStringLiteral("Level One Spirit List.txt"), QStringLiteral("Level Two Spirit List.txt"),
+                              QStringLiteral("Level Three Spirit List.txt"),
+                              QStringLiteral("Level Four Spirit List.txt"),
+                              QStringLiteral("Ultra Rare Spirit List.txt")};
+
+class QuestionEndToEnd : public EndToEndTest {
+protected:
+    QuestionEndToEnd()
+    {
+        for (const QString& tier : spiritTiers)
+            writeDataFile(tier, (testSpiritName + QStringLiteral("! \u00DF\r\n@\r\n")).toUtf8());
+        writeDataFile(QStringLiteral("Speed.txt"), " 20 \r\n");
+        journalBefore = readDataFile(journalName);
+    }
+
+    // Starts runs until one has a spirit: in a run where none came the question dialog hides
+    // as soon as it shows. Returns the question dialog's window, shown from the board's
+    // Question area by a real click.
+    QString startRunWithASpirit()
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            ProgramRun& run = start({QStringLiteral("/s")});
+            if (!waitForWindow(boardTitle)) {
+                ADD_FAILURE() << "no board; the program said: " << run.errorOutput().toStdString();
+                return {};
+            }
+            clickQuestionArea();
+            QStringList dialog;
+            if (waitUntil([&] { return !(dialog = untitledWindows()).isEmpty(); }, 3s))
+                return dialog.first();
+            ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+            run.waitForExit(5s);
+        }
+        ADD_FAILURE() << "no spirit came in 20 runs";
+        return {};
+    }
+
+    // The program's viewable windows with an empty caption (the question dialog, the journal
+    // window), by their empty WM_NAME; the root window has no name either.
+    QStringList untitledWindows() const
+    {
+        static const QRegularExpression rootId(QStringLiteral("Window id: (\\d+)"));
+        const QString rootInfo =
+            runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-int")});
+        const QString root = rootId.match(rootInfo).captured(1);
+        QStringList found = visibleWindows(QString());
+        found.removeAll(root);
+        return found;
+    }
+
+    // The middle of the Question area over the right cyan button: 7267, 8467 twips.
+    void clickQuestionArea() const { click(484, 564); }
+
+    // The middle of the tome at the bottom right: 11535, 8535 twips.
+    void clickBook() const { click(769, 569); }
+
+    // A control of the question dialog by its layout rectangle in twips: a click in its middle.
+    void clickInDialog(const QString& dialog, int left, int top, int width, int height) const
+    {
+        const QRect client = windowInfo(dialog).geometry;
+        click(client.x() + (left + width / 2) / 15, client.y() + (top + height / 2) / 15);
+    }
+    void clickAsk(const QString& dialog) const { clickInDialog(dialog, 600, 3120, 1215, 495); }
+    void clickRecordBox(const QString& dialog) const { clickInDialog(dialog, 600, 3720, 255, 255); }
+
+    void typeQuestion(const QString& dialog, const QString& question) const
+    {
+        const QString xdotool = QStringLiteral("xdotool");
+        runOnDisplay(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+        runOnDisplay(xdotool, {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        runOnDisplay(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), question});
+    }
+
+    // What the journal has gained since the test began.
+    QByteArray newJournalText() const { return readDataFile(journalName).mid(journalBefore.size()); }
+
+    // A journal line: the name on the board, the question and a non-empty answer, joined by
+    // single blanks and ended by CR LF. A unique spirit's name is drawn at random.
+    static void expectJournalLine(const QByteArray& line, const QString& question)
+    {
+        const QString text = QString::fromUtf8(line);
+        ASSERT_TRUE(text.endsWith(QStringLiteral("\r\n"))) << text.toStdString();
+        const qsizetype at = text.indexOf(u' ' + question + u' ');
+        ASSERT_GT(at, 0) << text.toStdString();
+        const QString name = text.left(at);
+        const QString answer = text.mid(at + question.size() + 2).chopped(2);
+        static const QRegularExpression uniqueName(QStringLiteral("^UNIQUE SPIRIT: ( [A-Z]{1,8}){1,3}$"));
+        EXPECT_TRUE(name == testSpiritName || uniqueName.match(name).hasMatch()) << name.toStdString();
+        EXPECT_FALSE(answer.trimmed().isEmpty()) << text.toStdString();
+        EXPECT_FALSE(answer.contains(u'\r') || answer.contains(u'\n')) << text.toStdString();
+    }
+
+    QByteArray journalBefore;
+};
+
+TEST_F(QuestionEndToEnd, ARecordedQuestionLeavesExactlyOneJournalLine)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    typeQuestion(dialog, QStringLiteral("Will it rain?"));
+    clickAsk(dialog);
+
+    EXPECT_TRUE(waitUntil([this] { return !newJournalText().isEmpty(); }, 30s));
+    EXPECT_TRUE(untitledWindows().isEmpty()); // the dialog hid itself
+    const QByteArray added = newJournalText();
+    EXPECT_EQ(added.count("\r\n"), 1) << added.toStdString();
+    expectJournalLine(added, QStringLiteral("Will it rain?"));
+}
+
+TEST_F(QuestionEndToEnd, WithTheRecordBoxClearedTheAnswerLeavesNoLine)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    typeQuestion(dialog, QStringLiteral("Is it near?"));
+    clickRecordBox(dialog);
+    clickAsk(dialog);
+
+    // The board traces the answer within one tick that starts at most 70 ms later, and a
+    // click waits for that tick to end: once the book's click has opened the journal window,
+    // the answer has been shown and its line would have been written.
+    QThread::msleep(1000);
+    clickBook();
+    EXPECT_TRUE(waitUntil([this] { return !untitledWindows().isEmpty(); }, 10s));
+    EXPECT_EQ(newJournalText(), QByteArray());
+}
+
+} // namespace
+} // namespace wm::e2e
