@@ -136,6 +136,8 @@ QProcessEnvironment EndToEndTest::environment() const
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("DISPLAY"), display.name());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), programFolder.filePath(QStringLiteral("runtime")));
+    if (!pathPrefix.isEmpty())
+        env.insert(QStringLiteral("PATH"), pathPrefix + u':' + env.value(QStringLiteral("PATH")));
     return env;
 }
 

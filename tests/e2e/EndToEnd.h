@@ -99,14 +99,19 @@ protected:
 
     // Runs an X client on the test's display; its stdout, or fails the test.
     QString runOnDisplay(const QString& program, const QStringList& arguments) const;
+    // The environment of the programs started on the test's display.
+    QProcessEnvironment environment() const;
+    // Programs in this folder come first on the PATH of the programs started from now on
+    // (stand-ins for the desktop's own commands).
+    void prependToPath(const QString& folder) { pathPrefix = folder; }
 
     VirtualDisplay display;
     QTemporaryDir programFolder;
     QString programPath;
 
 private:
-    QProcessEnvironment environment() const;
     std::vector<std::unique_ptr<ProgramRun>> runs;
+    QString pathPrefix;
 };
 
 } // namespace wm::e2e

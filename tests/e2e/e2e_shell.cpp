@@ -1,0 +1,179 @@
+// The screensaver shell on a real X server: the preview inside a host's window, the about
+// box and its link, the options window opened from the board.
+#include "tests/e2e/EndToEnd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace wm::e2e {
+namespace {
+
+const QString aboutTitle = QStringLiteral("About Wraithmoor Screensaver");
+const QString optionsTitle = QStringLiteral("Screensaver Options");
+
+// The host's preview area, played by tests/x11_host in a process of its own: one plain
+// window, destroyed on request.
+class HostProcess {
+public:
+    HostProcess(const QProcessEnvironment& environment, int width, int height)
+    {
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(WM_X11_HOST), {QString::number(width), QString::number(height)});
+        while (!process.canReadLine() && process.waitForReadyRead(10'000)) {
+        }
+        id = QString::fromLatin1(process.readLine().trimmed());
+    }
+    ~HostProcess()
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(5'000))
+            process.kill();
+    }
+    // The window's id in decimal, as the host passes it after "/p".
+    QString windowId() const { return id; }
+    void destroyWindow()
+    {
+        process.write("destroy\n");
+        process.waitForFinished(5'000);
+    }
+
+private:
+    QProcess process;
+    QString id;
+};
+
+// xwininfo's ids are hexadecimal, the host's decimal.
+QString hexId(const QString& decimalId)
+{
+    return QStringLiteral("0x%1").arg(decimalId.toULong(), 0, 16);
+}
+
+class ShellEndToEnd : public EndToEndTest {
+protected:
+    // The children of an X window, by xwininfo's hexadecimal ids.
+    QStringList childrenOf(const QString& windowId) const
+    {
+        const QString tree = runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-id"), windowId});
+        QStringList children;
+        static const QRegularExpression child(QStringLiteral(R"(^\s+(0x[0-9a-f]+) )"), QRegularExpression::MultilineOption);
+        for (auto match = child.globalMatch(tree.section(QStringLiteral("child"), 1)); match.hasNext();)
+            children << match.next().captured(1);
+        return children;
+    }
+    // A window's place in its parent and its size: xwininfo's relative corner and size.
+    QRect placeInParent(const QString& windowId) const
+    {
+        const QString text = runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
+        const auto number = [&text](const char* label) {
+            return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(R"(:\s*(-?\d+))")).match(text).captured(1).toInt();
+        };
+        return {number("Relative upper-left X"), number("Relative upper-left Y"), number("Width"), number("Height")};
+    }
+    // A failure that the program reports in its critical box and on stderr, then ends.
+    void expectEndsWithError(const QStringList& arguments, const QString& failure)
+    {
+        ProgramRun& run = start(arguments);
+        const std::optional<QString> box = waitForWindow(programTitle);
+        ASSERT_TRUE(box) << "no message box; the program said: " << run.errorOutput().toStdString();
+        pressKey(*box, QStringLiteral("Return"));
+        EXPECT_EQ(run.waitForExit(5s), std::optional<int>(1));
+        EXPECT_TRUE(run.errorOutput().contains(failure)) << run.errorOutput().toStdString();
+    }
+    // Clicks a point given in pixels from the top-left of a window's inside.
+    void clickIn(const QString& windowId, int x, int y)
+    {
+        const QRect geometry = windowInfo(windowId).geometry;
+        click(geometry.x() + x, geometry.y() + y);
+    }
+};
+
+TEST_F(ShellEndToEnd, ThePreviewFillsTheHostWindowAndEndsWithIt)
+{
+    HostProcess host(environment(), 152, 112);
+    ASSERT_FALSE(host.windowId().isEmpty());
+    const QString hostId = hexId(host.windowId());
+    runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), host.windowId()});
+    ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
+
+    QStringList children;
+    ASSERT_TRUE(waitUntil([&] { return !(children = childrenOf(hostId)).isEmpty(); }, 10s))
+        << "no window inside the host; the program said: " << preview.errorOutput().toStdString();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(children.first()).viewable; }, 5s));
+    EXPECT_EQ(runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed(), host.windowId())
+        << "the preview took the focus";
+    EXPECT_TRUE(preview.isRunning());
+
+    host.destroyWindow();
+    EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0)) << "the preview outlived its host";
+}
+
+TEST_F(ShellEndToEnd, APreviewForAWindowThatIsGoneEndsAtOnce)
+{
+    HostProcess host(environment(), 152, 112);
+    const QString gone = host.windowId();
+    host.destroyWindow();
+    ProgramRun& preview = start({QStringLiteral("/p:") + gone});
+    EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0));
+}
+
+TEST_F(ShellEndToEnd, APreviewWithoutAWindowNumberEndsWithItsError)
+{
+    expectEndsWithError({QStringLiteral("/p")}, QStringLiteral("Invalid procedure call or argument"));
+    expectEndsWithError({QStringLiteral("/p"), QStringLiteral("x")}, QStringLiteral("Type mismatch"));
+}
+
+TEST_F(ShellEndToEnd, TheConfigurationRequestShowsTheAboutBoxWhoseLinkOpensTheSite)
+{
+    // A stand-in for the desktop's URL opener that writes down what it was given.
+    const QString bin = programFolder.filePath(QStringLiteral("bin"));
+    const QString opened = programFolder.filePath(QStringLiteral("opened.txt"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(opened).toUtf8());
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    prependToPath(bin);
+
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    EXPECT_EQ(windowInfo(*about).geometry.size(), QSize(378, 286));
+
+    // The middle of the link: 240, 3480 twips, 3870 x 465.
+    clickIn(*about, 145, 247);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(opened); }, 5s)) << "the URL opener was not asked";
+    QFile record(opened);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_EQ(record.readAll(), QByteArray("https://wraithmoor.example/\n"));
+    EXPECT_TRUE(run.isRunning());
+    EXPECT_EQ(visibleWindows(aboutTitle).size(), 1);
+}
+
+TEST_F(ShellEndToEnd, TheBoardsOptionsTextOpensTheOptionsWhichSaveTheSpeed)
+{
+    writeDataFile(QStringLiteral("Speed.txt"), " 5 \r\n");
+    ProgramRun& run = start({QStringLiteral("/s")});
+    ASSERT_TRUE(waitForWindow(boardTitle)) << run.errorOutput().toStdString();
+    // The middle of "Options": 0, 8520 twips, 1095 x 375.
+    click(36, 580);
+    const std::optional<QString> options = waitForWindow(optionsTitle);
+    ASSERT_TRUE(options) << "no options window; the program said: " << run.errorOutput().toStdString();
+
+    // From "Change Speed", which has the focus, on to the slider; End takes it to 20.
+    pressKey(*options, QStringLiteral("Tab"));
+    pressKey(*options, QStringLiteral("Tab"));
+    pressKey(*options, QStringLiteral("End"));
+    // The middle of "Change Speed": 600, 2520 twips, 1215 x 495.
+    clickIn(*options, 80, 184);
+    EXPECT_TRUE(waitUntil([this] { return readDataFile(QStringLiteral("Speed.txt")) == " 20 \r\n"; }, 5s))
+        << readDataFile(QStringLiteral("Speed.txt")).toStdString();
+    EXPECT_TRUE(waitUntil([this] { return visibleWindows(optionsTitle).isEmpty(); }, 5s));
+    EXPECT_TRUE(run.isRunning());
+}
+
+} // namespace
+} // namespace wm::e2e
