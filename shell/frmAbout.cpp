@@ -16,6 +16,9 @@ frmAbout::frmAbout()
 {
     setFrame(Frame::FixedDialog);
     hideFromTaskbar();
+    // Qt lets no window outside the taskbar end the program when it closes, but in the
+    // configuration mode this is the only window: its close box must end the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setClientTwips(5670, 4290);
     centreOnScreen();
     setPicture(QPixmap(QString::fromLatin1(resource::dialogBackground)));

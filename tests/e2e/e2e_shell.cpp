@@ -151,6 +151,10 @@ TEST_F(ShellEndToEnd, TheConfigurationRequestShowsTheAboutBoxWhoseLinkOpensTheSi
     EXPECT_EQ(record.readAll(), QByteArray("https://wraithmoor.example/\n"));
     EXPECT_TRUE(run.isRunning());
     EXPECT_EQ(visibleWindows(aboutTitle).size(), 1);
+
+    // Its close box: the about box was the only window, so the program ends.
+    runOnDisplay(QStringLiteral(WM_X11_HOST), {QStringLiteral("close"), *about});
+    EXPECT_EQ(run.waitForExit(2s), std::optional<int>(0));
 }
 
 TEST_F(ShellEndToEnd, TheBoardsOptionsTextOpensTheOptionsWhichSaveTheSpeed)

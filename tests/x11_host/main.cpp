@@ -1,7 +1,12 @@
-// wm_x11_host WIDTH HEIGHT: maps one top-level X window whose inside is WIDTH x HEIGHT
-// pixels, prints its id in decimal on a line of its own, and keeps it until a line
-// "destroy" or the end of its standard input, when it destroys the window and exits.
-// End-to-end tests use it as the host that the preview lives inside.
+// The desktop's side of the X display, for end-to-end tests (no window manager runs there):
+//
+// wm_x11_host WIDTH HEIGHT
+//   The screensaver host's preview area: maps one top-level X window whose inside is
+//   WIDTH x HEIGHT pixels, prints its id in decimal on a line of its own, and keeps it until
+//   a line "destroy" or the end of its standard input, when it destroys the window and exits.
+// wm_x11_host close WINDOW
+//   A window manager's close box: asks the window (decimal or 0x-hexadecimal id) to close
+//   with a WM_DELETE_WINDOW message.
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -20,23 +25,10 @@ bool destroyRequested()
     return std::strncmp(line, "destroy", 7) == 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int hostWindow(Display* display, int width, int height)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT\n", argv[0]);
-        return 2;
-    }
-    const int width = std::atoi(argv[1]);
-    const int height = std::atoi(argv[2]);
-    Display* display = XOpenDisplay(nullptr);
-    if (!display || width <= 0 || height <= 0) {
-        std::fprintf(stderr, "%s: cannot open the display or bad size\n", argv[0]);
-        return 1;
-    }
     const int screen = DefaultScreen(display);
-    // A border of its own, so that "inside" and "outside" sizes differ, as a host's would.
+    // A border of its own, so that the inside and the outside differ, as a host's would.
     const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 10, 10,
                                               static_cast<unsigned>(width), static_cast<unsigned>(height), 3,
                                               BlackPixel(display, screen), WhitePixel(display, screen));
@@ -59,6 +51,41 @@ int main(int argc, char** argv)
     }
     XDestroyWindow(display, window);
     XSync(display, False);
-    XCloseDisplay(display);
     return 0;
+}
+
+int closeWindow(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    const int width = close || argc != 3 ? 0 : std::atoi(argv[1]);
+    const int height = close || argc != 3 ? 0 : std::atoi(argv[2]);
+    if (!close && (width <= 0 || height <= 0)) {
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT | %s close WINDOW\n", argv[0], argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
+        return 1;
+    }
+    const int status = close ? closeWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)))
+                             : hostWindow(display, width, height);
+    XCloseDisplay(display);
+    return status;
 }
