@@ -1,6 +1,6 @@
 #include "dialogs/frmCreate.h"
 
-#include "dialogs/FitCaption.h"
+#include "platform/FitCaption.h"
 
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"

@@ -1,6 +1,6 @@
 #include "dialogs/frmSummon.h"
 
-#include "dialogs/FitCaption.h"
+#include "platform/FitCaption.h"
 #include "dialogs/frmFight.h"
 
 #include "engine/DataPaths.h"

@@ -1,12 +1,12 @@
 #include "dialogs/frmTomeOfKnowledge.h"
 
 #include "dialogs/JournalFile.h"
+#include "platform/FitCaption.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
 
 #include <QAction>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -14,20 +14,6 @@
 #include <QTimer>
 
 namespace wm {
-namespace {
-
-// The bundled stand-in for the design face runs wider than it: the heading stays on one line
-// and, where it would not fit its box at the design size, is drawn a little smaller.
-void fitOnOneLine(Label* label)
-{
-    label->setWordWrap(false);
-    QFont font = label->font();
-    while (QFontMetricsF(font).horizontalAdvance(label->text()) > label->width() && font.pointSizeF() > 8)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
-} // namespace
 
 frmTomeOfKnowledge::frmTomeOfKnowledge()
 {
@@ -70,7 +56,7 @@ frmTomeOfKnowledge::frmTomeOfKnowledge()
     setTwipsGeometry(lblKnowledge, 1440, 360, 4935, 495);
     lblKnowledge->setText(QStringLiteral("THE TOME OF KNOWLEDGE"));
     lblKnowledge->setFont(lydianFont(20.25));
-    fitOnOneLine(lblKnowledge);
+    fitCaptionOnOneLine(lblKnowledge);
     setForeColor(lblKnowledge, vbColor(0x000000));
     setBackColorOf(lblKnowledge, vbColor(0x212381));
 

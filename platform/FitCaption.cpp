@@ -1,4 +1,4 @@
-#include "dialogs/FitCaption.h"
+#include "platform/FitCaption.h"
 
 #include <QLabel>
 #include <QWidget>
