@@ -1,6 +1,7 @@
 #include "board/ScreensaverBk.h"
 
 #include "board/InfoBox.h"
+#include "board/SpiritNameLabel.h"
 #include "dialogs/frmCreate.h"
 #include "dialogs/frmFight.h"
 #include "dialogs/frmQuestion.h"
@@ -14,11 +15,11 @@
 #include "shell/frmSpeedControl.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 namespace wm {
@@ -101,7 +102,9 @@ ScreensaverBk::ScreensaverBk()
     lblBanish = control(this, "lblBanish", 1320, 7440, 1575, 615, exitTip);
     floatingCursor = image(this, "floatingCursor", 5400, 1920, 480, 480, resource::floatingCursor32,
                            QStringLiteral("Click to hide the Floating Cursor"));
-    lblSpiritName = control(this, "lblSpiritName", 1800, 4920, 7575, 735, QStringLiteral("Click for description"));
+    lblSpiritName = new SpiritNameLabel(this, QStringLiteral("lblSpiritName"));
+    setTwipsGeometry(lblSpiritName, 1800, 4920, 7575, 735);
+    lblSpiritName->setToolTip(QStringLiteral("Click for description"));
     lblSpiritName->setFont(lydianFont(27.75));
 
     for (Label* hidden : {imgFire, imgWater, imgAir, imgEarth, lblDisplayTheQuestion, lblMessage})
@@ -180,12 +183,15 @@ void ScreensaverBk::closeEvent(QCloseEvent* e)
 void ScreensaverBk::paintEvent(QPaintEvent* e)
 {
     FormBase::paintEvent(e);
-    // For the benchmark: when the board's first frame has been painted, in ms since the epoch.
+    // For the benchmark (bench/board.sh): the moment the first frame has been painted, in
+    // microseconds since the epoch.
     if (!painted) {
         painted = true;
-        if (qEnvironmentVariableIsSet("WRAITHMOOR_REPORT_FIRST_FRAME"))
-            std::fprintf(stderr, "wraithmoor: first frame painted at %lld ms\n",
-                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        if (qEnvironmentVariableIsSet("WRAITHMOOR_REPORT_FIRST_FRAME")) {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "wraithmoor: first frame painted at %lld us\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        }
     }
 }
 

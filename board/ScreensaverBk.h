@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/SpiritNameLabel.h"
 #include "platform/Form.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ public:
     Label* lblFight;
     Label* lblBanish;
     Label* floatingCursor;
-    Label* lblSpiritName;
+    SpiritNameLabel* lblSpiritName;
 
     void Form_Load() override;
     void Timer1_Timer();

@@ -38,7 +38,7 @@ void ScreensaverBk::Timer1_Timer()
     messageTick = static_cast<std::int16_t>(messageTick + 1);
     nameSwayTick = static_cast<std::int16_t>(nameSwayTick + 1);
 
-    setForeColor(lblSpiritName, qbColor(drawOneTo(15)));
+    lblSpiritName->setForeColor(qbColor(drawOneTo(15)));
     if (spiritLevel == levelNothing)
         recordAnswer = false;
 

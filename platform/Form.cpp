@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -68,7 +69,8 @@ void FormBase::setBackColor(const QColor& color)
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
     setPalette(p);
-    setAutoFillBackground(true);
+    // The form paints its background itself (paintEvent), leaving out what its picture covers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void FormBase::setPicture(const QPixmap& picture)
@@ -115,9 +117,20 @@ void FormBase::hideEvent(QHideEvent* e)
 void FormBase::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    if (!picture_.isNull()) {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, picture_);
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QRegion background = e->region();
+        if (!picture_.hasAlphaChannel())
+            background -= picture_.rect();
+        for (const QRect& rect : background)
+            painter.fillRect(rect, palette().window());
+    }
+    // Only the parts to repaint: the board repaints small pieces many times a second, and a
+    // whole-picture draw clipped to them costs the whole picture.
+    for (const QRect& rect : e->region()) {
+        const QRect covered = rect & picture_.rect();
+        if (!covered.isEmpty())
+            painter.drawPixmap(covered.topLeft(), picture_, covered);
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(BoardTick, NameTakesAPaletteColourEveryTick)
     script.queueDraw(12, 15);
     script.queueDraw(1, 4);
     board().Timer1_Timer();
-    EXPECT_EQ(board().lblSpiritName->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_EQ(board().lblSpiritName->foreColor(), QColor(0xFF, 0, 0));
 }
 
 TEST_F(BoardTick, TheWalkStepsOneHundredTwipsWhileNoAnswerShows)

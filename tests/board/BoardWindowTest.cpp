@@ -43,28 +43,28 @@ struct AreaCase {
     const char* name;
     int left; // a point inside the element, in twips
     int top;
-    Label* ScreensaverBk::*control;
+    QWidget* control;
 };
 
 TEST_F(BoardWindow, EveryElementIsFoundAtItsPlace)
 {
     const AreaCase areas[] = {
-        {"lblBanish", 2000, 7700, &ScreensaverBk::lblBanish},
-        {"lblBanish2", 2100, 8350, &ScreensaverBk::lblBanish2},
-        {"lblSummon", 10000, 7800, &ScreensaverBk::lblSummon},
-        {"lblFight", 5300, 8450, &ScreensaverBk::lblFight},
-        {"lblQuestion", 7200, 8450, &ScreensaverBk::lblQuestion},
-        {"lblCreateSpirit", 9900, 8500, &ScreensaverBk::lblCreateSpirit},
-        {"lblOptions", 500, 8700, &ScreensaverBk::lblOptions},
-        {"imgBook", 11500, 8500, &ScreensaverBk::imgBook},
-        {"lblSpiritName", 5500, 5200, &ScreensaverBk::lblSpiritName},
-        {"floatingCursor", 5500, 2000, &ScreensaverBk::floatingCursor},
-        {"lblSun", 2800, 600, &ScreensaverBk::lblSun},
-        {"lblMoon", 9000, 700, &ScreensaverBk::lblMoon},
-        {"imgAir", 5600, 3900, &ScreensaverBk::imgAir},
+        {"lblBanish", 2000, 7700, board().lblBanish},
+        {"lblBanish2", 2100, 8350, board().lblBanish2},
+        {"lblSummon", 10000, 7800, board().lblSummon},
+        {"lblFight", 5300, 8450, board().lblFight},
+        {"lblQuestion", 7200, 8450, board().lblQuestion},
+        {"lblCreateSpirit", 9900, 8500, board().lblCreateSpirit},
+        {"lblOptions", 500, 8700, board().lblOptions},
+        {"imgBook", 11500, 8500, board().imgBook},
+        {"lblSpiritName", 5500, 5200, board().lblSpiritName},
+        {"floatingCursor", 5500, 2000, board().floatingCursor},
+        {"lblSun", 2800, 600, board().lblSun},
+        {"lblMoon", 9000, 700, board().lblMoon},
+        {"imgAir", 5600, 3900, board().imgAir},
     };
     for (const AreaCase& area : areas)
-        EXPECT_EQ(controlAt(area.left, area.top), board().*area.control) << area.name;
+        EXPECT_EQ(controlAt(area.left, area.top), area.control) << area.name;
     EXPECT_EQ(controlAt(11000, 11000), nullptr) << "below the layout lies the bare board";
 }
 
@@ -140,6 +140,23 @@ TEST_F(BoardWindow, WithoutASpiritTheNameOpensNothing)
     noSpirit = true;
     click(board().lblSpiritName);
     EXPECT_FALSE(InfoBox::isLoaded());
+}
+
+TEST(SpiritNameLabel, IsLaidOutAfreshWhenItsTextChanges)
+{
+    QWidget backdrop;
+    const auto nameLabel = [&backdrop](const QString& text) {
+        auto* label = new SpiritNameLabel(&backdrop, QStringLiteral("name"));
+        setTwipsGeometry(label, 1800, 4920, 7575, 735);
+        label->setFont(lydianFont(27.75));
+        label->setForeColor(qbColor(14));
+        label->setText(text);
+        return label;
+    };
+    SpiritNameLabel* summoned = nameLabel(QStringLiteral("Wendigo "));
+    summoned->grab(); // lays out the first name
+    summoned->setText(QStringLiteral("Banshee of the Long Moor Road "));
+    EXPECT_EQ(summoned->grab().toImage(), nameLabel(summoned->text())->grab().toImage());
 }
 
 class FightWindow : public BoardWindow {
