@@ -43,8 +43,13 @@ protected:
             }
             clickQuestionArea();
             QStringList dialog;
-            if (waitUntil([&] { return !(dialog = untitledWindows()).isEmpty(); }, 3s))
-                return dialog.first();
+            if (waitUntil([&] { return !(dialog = untitledWindows()).isEmpty(); }, 3s)) {
+                // In a run without a spirit the dialog shows for a moment and hides itself at
+                // its activation: only one that stays is the question dialog of a spirit.
+                QThread::msleep(500);
+                if (untitledWindows().contains(dialog.first()))
+                    return dialog.first();
+            }
             ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
             run.waitForExit(5s);
         }
