@@ -15,7 +15,7 @@ runs="${RUNS:-3}"
 seconds=20
 
 if [ ! -x "$build/wraithmoor" ]; then
-  cmake -S . -B "$build" -G Ninja >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" --target wraithmoor wm_data_folder >/dev/null
 fi
 
