@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -32,12 +33,16 @@ inline const QString boardSpiritEntry = QStringLiteral("Wendigo ! A hungry spiri
 class TraceSeam : public ScriptedSeam {
 public:
     std::vector<std::pair<float, float>> cursorAtPauses;
+    // Runs at every pause, for cases that look at the screen then.
+    std::function<void()> onPause;
 
     void cursorPause(double count) override
     {
         ScriptedSeam::cursorPause(count);
         const ScreensaverBk& board = ScreensaverBk::get();
         cursorAtPauses.emplace_back(board.floatingCursorLeft(), board.floatingCursorTop());
+        if (onPause)
+            onPause();
     }
 };
 

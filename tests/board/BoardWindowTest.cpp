@@ -142,6 +142,35 @@ TEST_F(BoardWindow, WithoutASpiritTheNameOpensNothing)
     EXPECT_FALSE(InfoBox::isLoaded());
 }
 
+// Counts the paints of a control.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(BoardWindow, EveryJumpOfATraceIsPaintedBeforeThePauseAfterIt)
+{
+    PaintCounter counter;
+    board().floatingCursor->installEventFilter(&counter);
+    std::vector<int> paintsAtPauses;
+    script.onPause = [&] { paintsAtPauses.push_back(counter.paints); };
+    board().lblMessage->setText(QStringLiteral("YES"));
+    messageType = QStringLiteral("YESNO");
+    questionAsked = true;
+    script.queueDraw(1, 15);
+    script.queueDraw(1, 4);
+    board().Timer1_Timer();
+    ASSERT_EQ(paintsAtPauses.size(), 3u);
+    EXPECT_GT(paintsAtPauses[0], 0);
+    EXPECT_GT(paintsAtPauses[1], paintsAtPauses[0]);
+    EXPECT_GT(paintsAtPauses[2], paintsAtPauses[1]);
+}
+
 TEST(SpiritNameLabel, IsLaidOutAfreshWhenItsTextChanges)
 {
     QWidget backdrop;
