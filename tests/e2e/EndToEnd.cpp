@@ -111,7 +111,7 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout)
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
-        QThread::msleep(20);
+        QThread::msleep(50);
     }
     return true;
 }
