@@ -2,6 +2,9 @@
 
 #include "platform/Seam.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,6 +37,19 @@ void endWithError(const QString& message)
 {
     std::fprintf(stderr, "wraithmoor: %s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
+    // The box waits in an event loop of its own. Nothing of the failed program may run behind
+    // it: the windows' timers stop, and a failure that still gets in ends the program at once.
+    static bool failing = false;
+    if (failing)
+        endProgram(1);
+    struct Failing {
+        Failing() { failing = true; }
+        ~Failing() { failing = false; } // only where a test's ending returns by throwing
+    } guard;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QTimer* timer : window->findChildren<QTimer*>())
+            timer->stop();
+    }
     seam().messageBox(message, vbCritical, QString());
     endProgram(1);
 }
