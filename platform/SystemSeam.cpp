@@ -17,17 +17,20 @@ SystemSeam::SystemSeam()
 void SystemSeam::reseedFromClock()
 {
     // Nanoseconds, so that the reseeds of two board ticks 70 ms apart never share a seed.
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    const auto bits = static_cast<std::uint64_t>(now);
-    std::seed_seq seed{static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32)};
-    generator.seed(seed);
+    // The board reseeds twice a tick: splitmix64 takes its seed as it is, at no cost, and
+    // mixes neighbouring seeds into unrelated numbers.
+    state = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 float SystemSeam::nextUniform()
 {
+    state += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
     // The top 24 bits fill a float's mantissa exactly, so the result is never rounded up to 1.
-    const std::uint32_t bits = generator() >> 8;
-    return static_cast<float>(bits) * 0x1p-24f;
+    return static_cast<float>(z >> 40) * 0x1p-24f;
 }
 
 QString SystemSeam::shortDate()

@@ -2,7 +2,7 @@
 
 #include "platform/Seam.h"
 
-#include <random>
+#include <cstdint>
 
 namespace wm {
 
@@ -19,7 +19,7 @@ public:
     int messageBox(const QString& prompt, int code, const QString& title) override;
 
 private:
-    std::mt19937 generator;
+    std::uint64_t state = 0;
 };
 
 } // namespace wm

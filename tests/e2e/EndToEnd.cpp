@@ -233,9 +233,4 @@ void EndToEndTest::pressKey(const QString& windowId, const QString& key) const
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
 }
 
-void EndToEndTest::screenshot(const QString& pngPath) const
-{
-    runOnDisplay(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), pngPath});
-}
-
 } // namespace wm::e2e

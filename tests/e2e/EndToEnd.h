@@ -94,8 +94,6 @@ protected:
     void moveMouse(int x, int y) const;
     void click(int x, int y) const;
     void pressKey(const QString& windowId, const QString& key) const;
-    // The root window as a PNG file.
-    void screenshot(const QString& pngPath) const;
 
     // Runs an X client on the test's display; its stdout, or fails the test.
     QString runOnDisplay(const QString& program, const QStringList& arguments) const;
