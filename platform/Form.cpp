@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Twips.h"
+#include "platform/X11WindowTitle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -104,6 +105,8 @@ bool FormBase::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         noteActivated();
+    if (e->type() == QEvent::Show && windowTitle().isEmpty())
+        clearWindowTitleOnScreen(this);
     return QWidget::event(e);
 }
 
