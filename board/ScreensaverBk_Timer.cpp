@@ -142,7 +142,7 @@ void ScreensaverBk::jumpFloatingCursor(float left, float top)
 void ScreensaverBk::moveSpiritName(float left)
 {
     nameLeft = left;
-    lblSpiritName->move(twipsToPixels(left), lblSpiritName->y());
+    lblSpiritName->moveLeft(twipsToPixels(left));
 }
 
 void ScreensaverBk::appendJournalLine()

@@ -1,9 +1,40 @@
 #include "board/SpiritNameLabel.h"
 
+#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextOption>
+#include <algorithm>
+#include <utility>
 
 namespace wm {
+namespace {
+
+// The sixteen colours of the palette that the tick draws from.
+constexpr qsizetype maxDrawings = 16;
+
+// The smallest rectangle that holds every pixel of the image that is not fully transparent.
+QRect opaqueBounds(const QImage& image)
+{
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
 
 SpiritNameLabel::SpiritNameLabel(QWidget* parent, const QString& objectName) : Label(parent, objectName)
 {
@@ -23,23 +54,79 @@ void SpiritNameLabel::setForeColor(const QColor& color)
     if (color == colour)
         return;
     colour = color;
-    update();
+    layOut();
+    update(linesRect);
 }
 
-void SpiritNameLabel::paintEvent(QPaintEvent*)
+void SpiritNameLabel::moveLeft(int left)
 {
-    if (text() != laidOutText || font() != laidOutFont || width() != laidOutWidth) {
-        laidOutText = text();
-        laidOutFont = font();
-        laidOutWidth = width();
-        laidOut.setText(laidOutText);
-        laidOut.setTextWidth(laidOutWidth);
-        laidOut.prepare(QTransform(), laidOutFont);
+    layOut();
+    const QRect linesBefore = linesRect.translated(pos());
+    // A transparent widget's move repaints the parent under the whole of it; the label is
+    // far wider than most names, so the move is made with its updates held back and only
+    // the lines' old and new places are repainted.
+    const bool holdUpdates = updatesEnabled();
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    move(left, y());
+    setAttribute(Qt::WA_UpdatesDisabled, !holdUpdates);
+    if (holdUpdates && isVisible()) {
+        parentWidget()->update(linesBefore);
+        update(linesRect);
     }
-    QPainter painter(this);
+}
+
+void SpiritNameLabel::layOut()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (text() == laidOutText && font() == laidOutFont && size() == laidOutSize && ratio == laidOutRatio)
+        return;
+    laidOutText = text();
+    laidOutFont = font();
+    laidOutSize = size();
+    laidOutRatio = ratio;
+    laidOut.setText(laidOutText);
+    laidOut.setTextWidth(laidOutSize.width());
+    laidOut.prepare(QTransform(), laidOutFont);
+    drawings.clear();
+    // Widened to whole pixels of the label, so that every drawing is cut on the same pixels.
+    const QRectF covered = QRectF(opaqueBounds(drawText(Qt::white)));
+    linesRect = QRectF(covered.topLeft() / ratio, covered.size() / ratio).toAlignedRect() & rect();
+}
+
+QImage SpiritNameLabel::drawText(const QColor& color) const
+{
+    QImage image(laidOutSize * laidOutRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(laidOutRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setFont(laidOutFont);
-    painter.setPen(foreColor());
+    painter.setPen(color);
     painter.drawStaticText(0, 0, laidOut);
+    return image;
+}
+
+const QPixmap& SpiritNameLabel::drawingIn(const QColor& color)
+{
+    const QRgb key = color.rgba();
+    auto kept = drawings.constFind(key);
+    if (kept == drawings.cend()) {
+        if (drawings.size() >= maxDrawings)
+            drawings.clear();
+        const QRect cut(linesRect.topLeft() * laidOutRatio, linesRect.size() * laidOutRatio);
+        QImage drawing = drawText(color).copy(cut);
+        drawing.setDevicePixelRatio(laidOutRatio);
+        kept = drawings.insert(key, QPixmap::fromImage(std::move(drawing)));
+    }
+    return *kept;
+}
+
+void SpiritNameLabel::paintEvent(QPaintEvent* e)
+{
+    layOut();
+    if (!e->rect().intersects(linesRect))
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(linesRect.topLeft(), drawingIn(foreColor()));
 }
 
 } // namespace wm

@@ -171,6 +171,44 @@ TEST_F(BoardWindow, EveryJumpOfATraceIsPaintedBeforeThePauseAfterIt)
     EXPECT_GT(paintsAtPauses[2], paintsAtPauses[1]);
 }
 
+// Notes the regions that a widget is asked to paint.
+class PaintRegions : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+TEST_F(BoardWindow, ARecolouredSwayingNameRepaintsItsLinesAndNotTheWholeLabel)
+{
+    SpiritNameLabel* name = board().lblSpiritName;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board()));
+    QCoreApplication::processEvents(); // the first frame
+    PaintRegions labelPaints;
+    PaintRegions boardPaints;
+    name->installEventFilter(&labelPaints);
+    board().installEventFilter(&boardPaints);
+    const QRect before = name->geometry();
+
+    name->setForeColor(qbColor(12));
+    name->moveLeft(name->x() + 3);
+    QCoreApplication::processEvents();
+
+    const QRect lines = labelPaints.painted.boundingRect();
+    ASSERT_FALSE(lines.isEmpty()) << "the recoloured name is painted";
+    EXPECT_LT(lines.width(), name->width() / 2) << "\"Wendigo \" is far narrower than its label";
+    EXPECT_LT(lines.height(), name->height());
+    // The board repaints where the lines were and are, and the strip the label left.
+    EXPECT_TRUE((boardPaints.painted - lines.translated(name->pos()) - lines.translated(before.topLeft()) -
+                 QRect(before.left(), before.top(), 3, before.height()))
+                    .isEmpty());
+    EXPECT_EQ(name->geometry(), before.translated(3, 0));
+}
+
 TEST(SpiritNameLabel, IsLaidOutAfreshWhenItsTextChanges)
 {
     QWidget backdrop;
