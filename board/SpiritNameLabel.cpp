@@ -1,10 +1,11 @@
 #include "board/SpiritNameLabel.h"
 
+#include "platform/OpaqueBounds.h"
+
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextOption>
-#include <algorithm>
 #include <utility>
 
 namespace wm {
@@ -12,27 +13,6 @@ namespace {
 
 // The sixteen colours of the palette that the tick draws from.
 constexpr qsizetype maxDrawings = 16;
-
-// The smallest rectangle that holds every pixel of the image that is not fully transparent.
-QRect opaqueBounds(const QImage& image)
-{
-    int left = image.width();
-    int right = -1;
-    int top = image.height();
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = y;
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 } // namespace
 

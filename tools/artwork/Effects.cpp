@@ -1,5 +1,7 @@
 #include "tools/artwork/Effects.h"
 
+#include "platform/OpaqueBounds.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -42,24 +44,6 @@ void boxPass(std::vector<QRgb>& pixels, int width, int height, int radius, bool 
     }
 }
 
-// The smallest rectangle holding every pixel of the layer that is not fully transparent.
-QRect paintedArea(const QImage& layer)
-{
-    int left = layer.width(), top = layer.height(), right = -1, bottom = -1;
-    for (int y = 0; y < layer.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
-            if (qAlpha(line[x]) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 } // namespace
 
 QImage blurred(QImage layer, int radius)
@@ -96,7 +80,7 @@ void paintBlurred(QPainter& target, int radius, double opacity,
         draw(painter);
     }
     // Only the painted part and the blur's reach around it need blurring.
-    const QRect area = paintedArea(layer).adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius)
+    const QRect area = opaqueBounds(layer).adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius)
                            .intersected(layer.rect());
     if (area.isEmpty())
         return;
