@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,11 +105,16 @@ TEST_F(AtomicFileTest, AFaultAtAnyStepLeavesTheOldFile)
 
 TEST_F(AtomicFileTest, AReadOnlyFolderLeavesTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     write(path(), oldList);
     ::chmod(QFile::encodeName(folder.path()).constData(), 0555);
+    // Root passes every permission check; checked as nobody (a file-system identity of this
+    // thread alone, which also drops root's overrides), the folder is read-only for it too.
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        ::setfsuid(65534);
     const DataError::Failure failure = failureOfReplace(path(), newList);
+    if (asRoot)
+        ::setfsuid(0);
     ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
     EXPECT_EQ(failure, DataError::Failure::PermissionDenied);
     EXPECT_EQ(contents(path()), oldList);
