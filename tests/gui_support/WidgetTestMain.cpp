@@ -4,15 +4,11 @@
 #include "tests/gui_support/ProgramEnded.h"
 
 #include "platform/ProgramEnd.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <gtest/gtest.h>
-
-#if __has_include("resources/Resources.h")
-#include "resources/Resources.h"
-#define WM_HAVE_RESOURCES 1
-#endif
 
 int main(int argc, char** argv)
 {
@@ -21,9 +17,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", platform);
     }
     QApplication app(argc, argv);
-#ifdef WM_HAVE_RESOURCES
     wm::loadResources();
-#endif
     wm::setProgramEndHandler([](int status) { throw wm::ProgramEnded{status}; });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
