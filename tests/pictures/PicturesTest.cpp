@@ -4,6 +4,8 @@
 #include "tools/artwork/Artwork.h"
 
 #include <QIcon>
+#include <algorithm>
+#include <cstdlib>
 #include <QImage>
 #include <QString>
 #include <gtest/gtest.h>
@@ -39,6 +41,25 @@ const PictureSize pictureSizes[] = {
     {resource::blankIcon32, 32, 32, true},
 };
 
+// Qt's rasteriser picks SSE, AVX2 or AVX-512 code for gradients and antialiased edges by the
+// processor it runs on, and those round a channel differently by a step or two; a picture that
+// was not regenerated after a change differs by far more.
+constexpr int rasterTolerance = 4;
+
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 TEST(ProgramPictures, EachIsCompiledInAtItsSize)
@@ -61,7 +82,8 @@ TEST(ProgramPictures, AreWhatTheGeneratorPaints)
             QImage::fromData(artwork::encodePicture(painted.paint(), painted.fileName))
                 .convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(committed.isNull()) << qPrintable(path) << " is not compiled in";
-        EXPECT_TRUE(committed == fresh)
+        ASSERT_EQ(committed.size(), fresh.size()) << qPrintable(path);
+        EXPECT_LE(largestChannelDifference(committed, fresh), rasterTolerance)
             << qPrintable(path) << " differs from what tools/artwork paints: regenerate it";
     }
 }
