@@ -43,7 +43,7 @@ QByteArray nativePath(const QString& path)
 
 // The file a write to path reaches: symbolic links are followed to their final target (which
 // may not exist yet), so that the target is replaced in its own folder and a link stays a link.
-QString finalTarget(const QString& path, const QString& shownPath)
+QString finalTarget(const QString& path)
 {
     QString file = QFileInfo(path).absoluteFilePath();
     for (int links = 0; links < 40; ++links) {
@@ -52,7 +52,7 @@ QString finalTarget(const QString& path, const QString& shownPath)
             return file;
         file = info.symLinkTarget();
     }
-    throw DataError(DataError::failureOfSystemError(ELOOP), shownPath);
+    throw DataError(DataError::failureOfSystemError(ELOOP), path);
 }
 
 // An open file descriptor, closed when it goes.
@@ -83,7 +83,7 @@ private:
 class Replacement {
 public:
     Replacement(const QString& path, const QByteArray& newBytes)
-        : shownPath(path), file(finalTarget(path, path)), bytes(newBytes)
+        : shownPath(path), file(finalTarget(path)), bytes(newBytes)
     {
     }
 
