@@ -139,7 +139,7 @@ TEST_F(AtomicFileTest, PermissionsAreThoseOfAnOpenForWriting)
     };
     const Case cases[] = {
         {"a read-only list in a writable folder", 0777, 0444, DataError::Failure::PermissionDenied},
-        {"a read-only list in a read-only folder", 0555, 0644, DataError::Failure::PermissionDenied},
+        {"a read-only list in a read-only folder", 0555, 0444, DataError::Failure::PermissionDenied},
         {"a new file in a read-only folder", 0555, std::nullopt, DataError::Failure::PermissionDenied},
         {"a writable list in a read-only folder, in place", 0555, 0666, std::nullopt},
     };
