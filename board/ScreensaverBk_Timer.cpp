@@ -2,14 +2,12 @@
 // the trace of a new answer over the board, and the journal line.
 #include "board/ScreensaverBk.h"
 
+#include "dialogs/JournalFile.h"
 #include "engine/Answers.h"
 #include "engine/Cursor.h"
-#include "engine/DataPaths.h"
 #include "engine/GlobalVariables.h"
 #include "engine/SpiritLevels.h"
-#include "platform/DataFile.h"
 #include "platform/Label.h"
-#include "platform/ProgramFolder.h"
 #include "platform/RandomDraw.h"
 #include "platform/Seam.h"
 #include "platform/Twips.h"
@@ -148,7 +146,7 @@ void ScreensaverBk::moveSpiritName(float left)
 void ScreensaverBk::appendJournalLine()
 {
     const QString line = lblSpiritName->text() + u' ' + questionText + u' ' + lblMessage->text();
-    appendDataFile(programPath(journalFile), encodeDataText(line + QStringLiteral("\r\n")));
+    wm::appendJournalLine(line);
 }
 
 } // namespace wm

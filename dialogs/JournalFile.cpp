@@ -6,7 +6,10 @@
 #include "platform/DataFile.h"
 #include "platform/ProgramFolder.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace wm {
 
@@ -30,6 +33,21 @@ QStringList readJournalLines()
     if (bytes.endsWith('\n') || bytes.endsWith('\r'))
         lines.removeLast();
     return lines;
+}
+
+void appendJournalLine(const QString& line)
+{
+    const QString path = programPath(journalFile);
+    const QString added = line + QStringLiteral("\r\n");
+    // The journal's encoding is in its text; a journal that is no plain file (a device) has
+    // none to read.
+    const QByteArray old = QFileInfo(path).isFile() ? readDataFile(path) : QByteArray();
+    const TextEncoding encoding = dataTextEncoding(old);
+    if (const std::optional<QByteArray> bytes = encodeDataTextIn(added, encoding)) {
+        appendDataFile(path, *bytes);
+        return;
+    }
+    replaceFileAtomically(path, encodeDataText(decodeDataText(old, encoding) + added));
 }
 
 void clearJournal()

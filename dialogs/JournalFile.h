@@ -12,6 +12,12 @@ namespace wm {
 // has no lines; a missing data folder throws the DataError "Path not found".
 QStringList readJournalLines();
 
+// Appends one line (the text, then CR LF) in the journal's own encoding (platform/DataFile.h),
+// creating the journal when missing; a character a one-byte journal cannot hold moves the
+// whole journal to UTF-8, so that it never holds a mix of the two. A write that fails (a full
+// disk) throws its DataError, as every failed write does.
+void appendJournalLine(const QString& line);
+
 // Replaces the whole journal by one line holding a single blank, in one step: a failure
 // leaves the old journal as it was.
 void clearJournal();

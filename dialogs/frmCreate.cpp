@@ -187,7 +187,8 @@ void frmCreate::cmdCreate_Click()
 
     // The whole list is read before anything is written, so a list that ends before its
     // "@" stops Create with the file as it was.
-    lstCreate->addItems(readListEntries(tierList));
+    const ListFile list = readListFile(tierList);
+    lstCreate->addItems(list.entries);
     lstCreate->addItem(newEntry);
     lstCreate->addItem(listEnd);
 
@@ -195,7 +196,7 @@ void frmCreate::cmdCreate_Click()
     for (int j = 0; j < lstCreate->count(); ++j)
         lines.append(lstCreate->item(j)->text());
     lines.append(QString()); // one empty line after the "@"
-    writeListFile(tierList, lines);
+    writeListFile(tierList, lines, list.encoding);
 }
 
 void frmCreate::cmdCancelCreate_Click()

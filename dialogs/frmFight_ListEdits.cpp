@@ -11,14 +11,23 @@
 
 namespace wm {
 
-void rewriteFightList(const QString& relativePath, const QListWidget* lines, ListEnding ending)
+TextEncoding readFightList(const QString& relativePath, QListWidget* lines)
+{
+    const ListFile list = readListFile(relativePath);
+    lines->clear();
+    lines->addItems(list.entries);
+    return list.encoding;
+}
+
+void rewriteFightList(const QString& relativePath, const QListWidget* lines, ListEnding ending,
+                      TextEncoding encoding)
 {
     QStringList written;
     for (int j = 0; j < lines->count(); ++j)
         written.append(lines->item(j)->text());
     if (ending == ListEnding::EmptyLineAfterEnd)
         written.append(QString());
-    writeListFile(relativePath, written);
+    writeListFile(relativePath, written, encoding);
 }
 
 QString frmFight::eraseSpirit()
@@ -29,8 +38,7 @@ QString frmFight::eraseSpirit()
 QStringList eraseSpirits(frmFight& fight, int count)
 {
     QListWidget* lstSummon = fight.lstSummon;
-    lstSummon->clear();
-    lstSummon->addItems(readListEntries(summonListFile));
+    const TextEncoding encoding = readFightList(summonListFile, lstSummon);
     lstSummon->addItem(listEnd);
 
     QStringList names;
@@ -46,18 +54,17 @@ QStringList eraseSpirits(frmFight& fight, int count)
         delete lstSummon->takeItem(k);
     }
 
-    rewriteFightList(summonListFile, lstSummon, ListEnding::EmptyLineAfterEnd);
+    rewriteFightList(summonListFile, lstSummon, ListEnding::EmptyLineAfterEnd, encoding);
     lstSummon->clear();
     return names;
 }
 
 void frmFight::permanentAdd(const QString& filePath)
 {
-    lstPerm->clear();
-    lstPerm->addItems(readListEntries(filePath));
+    const TextEncoding encoding = readFightList(filePath, lstPerm);
     lstPerm->addItem(encodeText(spirit.name + QStringLiteral(" ! ") + spirit.description));
     lstPerm->addItem(listEnd);
-    rewriteFightList(filePath, lstPerm, ListEnding::AtEnd);
+    rewriteFightList(filePath, lstPerm, ListEnding::AtEnd, encoding);
 }
 
 } // namespace wm

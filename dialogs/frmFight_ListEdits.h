@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DataFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,14 @@ QStringList eraseSpirits(frmFight& fight, int count);
 // list with the "@" line itself.
 enum class ListEnding { EmptyLineAfterEnd, AtEnd };
 
+// Fills one of the fight window's working lists with a list file's entries (relative path)
+// and returns the encoding the file was read in, for its rewrite.
+TextEncoding readFightList(const QString& relativePath, QListWidget* lines);
+
 // Rewrites a list file (relative path) from the fight window's working list, one CR LF line
-// per item, replacing the file in one step: a failure leaves the old list whole.
-void rewriteFightList(const QString& relativePath, const QListWidget* lines, ListEnding ending);
+// per item in the file's encoding, replacing the file in one step: a failure leaves the old
+// list whole.
+void rewriteFightList(const QString& relativePath, const QListWidget* lines, ListEnding ending,
+                      TextEncoding encoding);
 
 } // namespace wm

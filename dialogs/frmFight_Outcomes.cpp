@@ -130,11 +130,10 @@ void frmFight::goodGuyWins()
                                           "be yours to summon whenever you wish..."));
 
     const SpiritRecord& won = isUniqueSpirit ? uniqueSpirit : spirit;
-    lstSummon->clear();
-    lstSummon->addItems(readListEntries(summonListFile));
+    const TextEncoding encoding = readFightList(summonListFile, lstSummon);
     lstSummon->addItem(won.name + QStringLiteral(" ! ") + won.description);
     lstSummon->addItem(listEnd);
-    rewriteFightList(summonListFile, lstSummon, ListEnding::EmptyLineAfterEnd);
+    rewriteFightList(summonListFile, lstSummon, ListEnding::EmptyLineAfterEnd, encoding);
 
     if (spiritLevel == levelUltraRare) {
         if (spirit.name.startsWith(QStringLiteral("God")))

@@ -5,9 +5,11 @@
 
 namespace wm {
 
-ListFieldReader::ListFieldReader(const QString& path)
-    : filePath(path), text(decodeDataText(readDataFile(path)))
+ListFieldReader::ListFieldReader(const QString& path) : filePath(path)
 {
+    const QByteArray bytes = readDataFile(path);
+    textEncoding = dataTextEncoding(bytes);
+    text = decodeDataText(bytes, textEncoding);
 }
 
 bool ListFieldReader::atLineEnd() const

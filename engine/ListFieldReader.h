@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DataFile.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -17,6 +19,7 @@ namespace wm {
 // - an empty line is one empty field;
 // - asking for a field past the end of the file throws "Input past end of file".
 // The whole file is read when the reader is made: missing files and folders throw there.
+// Its text is decoded as platform/DataFile.h says; encoding() tells how, for a rewrite.
 class ListFieldReader {
 public:
     explicit ListFieldReader(const QString& path);
@@ -26,11 +29,14 @@ public:
     // anything else throws "Type mismatch" naming the file.
     std::int16_t readInt16Field();
 
+    TextEncoding encoding() const { return textEncoding; }
+
 private:
     bool atLineEnd() const;
     void skipLineEnd();
 
     QString filePath;
+    TextEncoding textEncoding = TextEncoding::Utf8;
     QString text;
     qsizetype position = 0;
     bool fieldFollowsComma = false;

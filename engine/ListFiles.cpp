@@ -6,6 +6,7 @@
 #include "engine/ListFieldReader.h"
 #include "engine/SpiritLevels.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataError.h"
 #include "platform/DataFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RandomDraw.h"
@@ -32,21 +33,36 @@ QString getSpiritListFile(const QString& level)
     return QString();
 }
 
-QStringList readListEntries(const QString& relativePath)
+ListFile readListFile(const QString& relativePath)
 {
-    ListFieldReader reader(programPath(relativePath));
-    QStringList entries;
-    for (QString field = reader.readField(); field != listEnd; field = reader.readField())
-        entries.append(field);
-    return entries;
+    const QString path = programPath(relativePath);
+    ListFieldReader reader(path);
+    ListFile list{{}, reader.encoding()};
+    try {
+        for (QString field = reader.readField(); field != listEnd; field = reader.readField())
+            list.entries.append(field);
+    } catch (const DataError& error) {
+        // The reading stops only at a field that is exactly "@": an "@" with blanks after it
+        // (a hand edit) ends no list either, so the message says what is missing.
+        if (error.failure() != DataError::Failure::InputPastEndOfFile)
+            throw;
+        throw DataError(DataError::Failure::InputPastEndOfFile, path,
+                        QStringLiteral("no \"@\" line ends the list"));
+    }
+    return list;
 }
 
-void writeListFile(const QString& relativePath, const QStringList& lines)
+QStringList readListEntries(const QString& relativePath)
+{
+    return readListFile(relativePath).entries;
+}
+
+void writeListFile(const QString& relativePath, const QStringList& lines, TextEncoding encoding)
 {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    replaceFileAtomically(programPath(relativePath), encodeDataText(text));
+    replaceFileAtomically(programPath(relativePath), encodeDataText(text, encoding));
 }
 
 QString pickSpiritEntry(const QString& relativePath)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DataFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +14,23 @@ inline const QString listEnd = QStringLiteral("@");
 // The relative path of a level's tier list, or an empty text for any other text.
 QString getSpiritListFile(const QString& level);
 
-// The entries of a list file (relative path) before its first "@", exactly as stored.
-// Throws DataError when the file or folder is missing or the list ends before its "@".
-// Lists of any length are read.
+// A list as read: its entries before the first "@", exactly as stored, and the encoding its
+// file was read in, which a rewrite keeps.
+struct ListFile {
+    QStringList entries;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// The list file at a relative path. Throws DataError when the file or folder is missing, or
+// "Input past end of file" (saying that no "@" line ends the list) when the list ends before
+// its "@". Lists of any length are read.
+ListFile readListFile(const QString& relativePath);
 QStringList readListEntries(const QString& relativePath);
 
-// Rewrites a list file whole from its lines (each ends with CR LF); the old file stays
+// Rewrites a list file whole from its lines (each ends with CR LF) in the encoding it was
+// read in, so that every line an edit leaves alone keeps its bytes; the old file stays
 // intact when the write fails.
-void writeListFile(const QString& relativePath, const QStringList& lines);
+void writeListFile(const QString& relativePath, const QStringList& lines, TextEncoding encoding);
 
 // One entry of the list, drawn at random without reseeding; "@" when the list is empty.
 QString pickSpiritEntry(const QString& relativePath);

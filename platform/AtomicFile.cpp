@@ -1,19 +1,29 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/DataError.h"
+#include "platform/SystemFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace wm {
 namespace {
 
 using Failure = DataError::Failure;
+
+// A temporary is named ".<file name>.wraithmoor-new-XXXXXX", XXXXXX being mkstemp's six
+// letters and digits: hidden, and marked as the program's own, so that the removal of
+// left-overs at start-up can never take a file of the user's.
+const QString temporaryMark = QStringLiteral(".wraithmoor-new-");
 
 std::function<bool(AtomicStep)>& faultHook()
 {
@@ -26,99 +36,171 @@ bool faultAt(AtomicStep step)
     return faultHook() && faultHook()(step);
 }
 
-Failure failureOf(int error)
+QByteArray nativePath(const QString& path)
 {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return Failure::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return Failure::PermissionDenied;
-    default:
-        return Failure::DeviceIoError;
-    }
+    return QFile::encodeName(path);
 }
 
-// The temporary file in the target's folder; removed on destruction unless committed.
-class Temporary {
-public:
-    explicit Temporary(const QString& path)
-        : target(path)
-    {
-        const QFileInfo info(path);
-        if (info.isDir())
-            throw DataError(Failure::PermissionDenied, target);
-        name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                                 + QStringLiteral(".XXXXXX"));
-        fd = ::mkstemp(name.data());
-        if (fd < 0)
-            throw DataError(failureOf(errno), target);
-        keepPermissions(info);
+// The file a write to path reaches: symbolic links are followed to their final target (which
+// may not exist yet), so that the target is replaced in its own folder and a link stays a link.
+QString finalTarget(const QString& path)
+{
+    QString file = QFileInfo(path).absoluteFilePath();
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(file);
+        if (!info.isSymLink())
+            return file;
+        file = info.symLinkTarget();
     }
-    ~Temporary()
+    throw DataError(DataError::failureOfSystemError(ELOOP), path);
+}
+
+// An open file descriptor, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor = -1) : fd(descriptor) {}
+    ~OpenFile()
     {
         if (fd >= 0)
             ::close(fd);
-        if (!committed)
-            ::unlink(name.constData());
     }
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
 
-    void write(const char* data, qsizetype size)
+    int get() const { return fd; }
+    explicit operator bool() const { return fd >= 0; }
+    // Closes it now, for the close's own error: 0 or its errno.
+    int close()
     {
-        while (size > 0) {
-            const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                fail(written < 0 ? errno : EIO);
-            data += written;
-            size -= written;
+        const int closing = std::exchange(fd, -1);
+        return ::close(closing) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd;
+};
+
+class Replacement {
+public:
+    Replacement(const QString& path, const QByteArray& newBytes)
+        : shownPath(path), file(finalTarget(path)), bytes(newBytes)
+    {
+    }
+
+    void run()
+    {
+        // An old file must be one the user may write, as a plain open for writing would ask;
+        // the rename alone needs only the folder.
+        const OpenFile old(::open(nativePath(file).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+        if (!old && errno != ENOENT && errno != ENOTDIR)
+            fail(errno);
+        struct stat oldInfo {};
+        if (old && (::fstat(old.get(), &oldInfo) != 0 || !S_ISREG(oldInfo.st_mode)))
+            fail(EIO); // a device or a pipe in the place of a data file is never replaced
+
+        temporaryName = nativePath(QFileInfo(file).absolutePath() + QStringLiteral("/.")
+                                   + QFileInfo(file).fileName() + temporaryMark + QStringLiteral("XXXXXX"));
+        OpenFile temporary(::mkstemp(temporaryName.data()));
+        if (!temporary) {
+            const int error = errno;
+            // A shared install: the list is writable, its folder is not. Rewritten in place.
+            if (old && (error == EACCES || error == EPERM))
+                return rewriteInPlace(old.get());
+            fail(error);
         }
-    }
-
-    void sync()
-    {
-        if (::fsync(fd) != 0)
-            fail(errno);
-        const int closing = fd;
-        fd = -1;
-        if (::close(closing) != 0)
-            fail(errno);
-    }
-
-    void renameOverTarget()
-    {
-        if (::rename(name.constData(), QFile::encodeName(target).constData()) != 0)
-            fail(errno);
-        committed = true;
+        // Held until the rename, so that a start-up's clean-up passes over this temporary.
+        ::flock(temporary.get(), LOCK_EX);
+        try {
+            writeTemporary(temporary.get(), old ? oldInfo.st_mode & 07777 : newFileMode());
+        } catch (...) {
+            ::unlink(temporaryName.constData());
+            throw;
+        }
+        temporary.close();
         syncFolder();
     }
 
-    [[noreturn]] void fail(int error) const { throw DataError(failureOf(error), target); }
-
 private:
-    // mkstemp creates the file for its owner only; the list must stay readable as before.
-    void keepPermissions(const QFileInfo& info)
+    [[noreturn]] void fail(int error) const { throw DataError(DataError::failureOfSystemError(error), shownPath); }
+
+    void check(int error) const
     {
-        struct stat old {};
-        mode_t mode = 0;
-        if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &old) == 0) {
-            mode = old.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        if (::fchmod(fd, mode) != 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(name.constData());
+        if (error != 0)
             fail(error);
+    }
+
+    void checkStep(AtomicStep step) const
+    {
+        if (faultAt(step))
+            fail(EIO);
+    }
+
+    static mode_t newFileMode()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }
+
+    // mkstemp makes the file for its owner only: it gets the old file's permissions, or those
+    // of a plain create, is written whole, synced, and renamed over the old file.
+    void writeTemporary(int fd, mode_t mode)
+    {
+        if (::fchmod(fd, mode) != 0)
+            fail(errno);
+        checkStep(AtomicStep::TemporaryCreated);
+        const qsizetype half = bytes.size() / 2;
+        check(writeAll(fd, QByteArrayView(bytes).first(half)));
+        checkStep(AtomicStep::HalfWritten);
+        check(writeAll(fd, QByteArrayView(bytes).sliced(half)));
+        if (::fsync(fd) != 0)
+            fail(errno);
+        checkStep(AtomicStep::Flushed);
+        if (::rename(temporaryName.constData(), nativePath(file).constData()) != 0)
+            fail(errno);
+    }
+
+    // Without a temporary the file itself is rewritten: only from the first byte that changes,
+    // over the old bytes and then cut to the new length, so that a kill halfway leaves the
+    // old list's ending in place rather than a truncated file. A failed write puts the old
+    // bytes back.
+    void rewriteInPlace(int fd)
+    {
+        QByteArray oldBytes;
+        check(readWhole(fd, oldBytes));
+        qsizetype same = 0;
+        while (same < oldBytes.size() && same < bytes.size() && oldBytes[same] == bytes[same])
+            ++same;
+        try {
+            checkStep(AtomicStep::TemporaryCreated);
+            const QByteArrayView changed = QByteArrayView(bytes).sliced(same);
+            const qsizetype half = changed.size() / 2;
+            check(writeAllAt(fd, changed.first(half), same));
+            checkStep(AtomicStep::HalfWritten);
+            check(writeAllAt(fd, changed.sliced(half), same + half));
+            if (::ftruncate(fd, bytes.size()) != 0 || ::fsync(fd) != 0)
+                fail(errno);
+            checkStep(AtomicStep::Flushed);
+        } catch (const DataError&) {
+            if (writeAllAt(fd, QByteArrayView(oldBytes).sliced(same), same) == 0)
+                ::ftruncate(fd, oldBytes.size());
+            ::fsync(fd);
+            throw;
+        }
+    }
+
+    static int readWhole(int fd, QByteArray& into)
+    {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::pread(fd, buffer, sizeof buffer, into.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return errno;
+            if (got == 0)
+                return 0;
+            into.append(buffer, got);
         }
     }
 
@@ -126,36 +208,41 @@ private:
     // The new file is in place by now, so a failure here is no failure of the replacement.
     void syncFolder() const
     {
-        const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
-                                  O_RDONLY | O_DIRECTORY);
-        if (folder >= 0) {
-            ::fsync(folder);
-            ::close(folder);
-        }
+        const OpenFile folder(::open(nativePath(QFileInfo(file).absolutePath()).constData(),
+                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder)
+            ::fsync(folder.get());
     }
 
-    QString target;
-    QByteArray name;
-    int fd = -1;
-    bool committed = false;
+    QString shownPath;
+    QString file;
+    const QByteArray& bytes;
+    QByteArray temporaryName;
 };
 
 } // namespace
 
 void replaceFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    Temporary temporary(path);
-    if (faultAt(AtomicStep::TemporaryCreated))
-        temporary.fail(EIO);
-    const qsizetype half = bytes.size() / 2;
-    temporary.write(bytes.constData(), half);
-    if (faultAt(AtomicStep::HalfWritten))
-        temporary.fail(EIO);
-    temporary.write(bytes.constData() + half, bytes.size() - half);
-    temporary.sync();
-    if (faultAt(AtomicStep::Flushed))
-        temporary.fail(EIO);
-    temporary.renameOverTarget();
+    Replacement(path, bytes).run();
+}
+
+void removeLeftOverTemporaries(const QString& folder)
+{
+    static const QRegularExpression ownTemporary(
+        QStringLiteral("^\\..+") + QRegularExpression::escape(temporaryMark) + QStringLiteral("[A-Za-z0-9]{6}$"));
+    const QStringList hidden = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : hidden) {
+        if (!ownTemporary.match(name).hasMatch())
+            continue;
+        const QByteArray path = nativePath(QDir(folder).filePath(name));
+        const OpenFile temporary(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info {};
+        // Only a plain file that no running replacement holds.
+        if (temporary && ::fstat(temporary.get(), &info) == 0 && S_ISREG(info.st_mode)
+            && ::flock(temporary.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+    }
 }
 
 void setAtomicFaultHook(std::function<bool(AtomicStep)> hook)

@@ -1,5 +1,7 @@
 #include "platform/DataError.h"
 
+#include <cerrno>
+
 namespace wm {
 
 QString DataError::textOf(Failure failure)
@@ -15,8 +17,27 @@ QString DataError::textOf(Failure failure)
     return QString();
 }
 
-DataError::DataError(Failure failure, const QString& path)
-    : std::runtime_error((textOf(failure) + QStringLiteral(": ") + path).toStdString()),
+DataError::Failure DataError::failureOfSystemError(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+        return Failure::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return Failure::PermissionDenied;
+    default:
+        return Failure::DeviceIoError;
+    }
+}
+
+DataError::DataError(Failure failure, const QString& path, const QString& why)
+    : std::runtime_error((textOf(failure) + QStringLiteral(": ") + path
+                          + (why.isEmpty() ? QString() : QStringLiteral(" (") + why + u')'))
+                             .toStdString()),
       kind(failure),
       filePath(path)
 {

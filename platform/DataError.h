@@ -18,7 +18,9 @@ public:
         DeviceIoError,
     };
 
-    DataError(Failure failure, const QString& path);
+    // why, when given, follows the path in brackets: "Input past end of file: <path> (no "@"
+    // line ends the list)".
+    DataError(Failure failure, const QString& path, const QString& why = QString());
 
     Failure failure() const { return kind; }
     // "File not found", "Path not found", "Input past end of file", "Type mismatch", ...
@@ -26,6 +28,9 @@ public:
     QString path() const { return filePath; }
 
     static QString textOf(Failure failure);
+    // The failure a system call's errno stands for: a missing folder "Path not found", a file
+    // or folder the user may not write "Permission denied", anything else "Device I/O error".
+    static Failure failureOfSystemError(int error);
 
 private:
     Failure kind;

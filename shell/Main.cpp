@@ -3,6 +3,8 @@
 #include "board/ScreensaverBk.h"
 #include "engine/GlobalVariables.h"
 #include "engine/SpeedFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/ProgramFolder.h"
 #include "platform/X11WindowSearch.h"
 #include "shell/Preview.h"
 #include "shell/frmAbout.h"
@@ -22,6 +24,8 @@ QString commandLine()
 void Main(const QString& command)
 {
     pointerSpeed = readSpeedFile();
+    // A replacement killed halfway left its temporary; none runs before this point.
+    removeLeftOverTemporaries(programPath(u'\\' + dataFolderName));
     const QString mode = command.left(2);
     if (mode == QStringLiteral("/p")) {
         showPreview(command);

@@ -2,7 +2,10 @@
 #include "tests/board/BoardFixture.h"
 
 #include "engine/Answers.h"
+#include "platform/DataError.h"
 #include "tests/support/ExpectDataError.h"
+
+#include <QFile>
 
 namespace wm::test {
 namespace {
@@ -181,22 +184,60 @@ TEST_F(BoardTick, AnEmptyQuestionLeavesTheQuestionLabelAndTwoBlanksInTheJournal)
     EXPECT_EQ(programFolder.read(journalName), QByteArray("Wendigo   NO\r\n"));
 }
 
-TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAre)
+// A line is appended as it stands, in the journal's own encoding: a one-byte journal gets
+// one-byte text, unless the line holds a character it cannot hold; then the whole journal
+// moves to UTF-8, so that it never holds a mix of the two.
+TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAreInTheJournalsEncoding)
 {
-    programFolder.write(journalName, "Older line\r\n");
-    questionText = QStringLiteral("Two\nlines");
-    recordAnswer = true;
-    answerPending(answerKindPhrase, QStringLiteral(" OK"));
-    tick(1);
-    EXPECT_EQ(programFolder.read(journalName), QByteArray("Older line\r\nWendigo  Two\nlines  OK\r\n"));
+    struct Case {
+        const char* what;
+        QByteArray before;
+        QString question;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"line breaks and blanks kept", "Older line\r\n", QStringLiteral("Two\nlines"),
+         "Older line\r\nWendigo  Two\nlines  OK\r\n"},
+        {"a UTF-8 journal", "Caf\xC3\xA9\r\n", QStringLiteral(u"Où?"), "Caf\xC3\xA9\r\nWendigo  O\xC3\xB9?  OK\r\n"},
+        {"a byte-order mark stays first and alone", "\xEF\xBB\xBF" "Caf\xC3\xA9\r\n", QStringLiteral(u"Où?"),
+         "\xEF\xBB\xBF" "Caf\xC3\xA9\r\nWendigo  O\xC3\xB9?  OK\r\n"},
+        {"a Windows-1252 journal", "Caf\xE9 O\x92" "Brien\r\n", QStringLiteral(u"Où?"),
+         "Caf\xE9 O\x92" "Brien\r\nWendigo  O\xF9?  OK\r\n"},
+        {"a character Windows-1252 cannot hold", "Caf\xE9 O\x92" "Brien\r\n", QStringLiteral(u"Łódź?"),
+         "Caf\xC3\xA9 O\xE2\x80\x99" "Brien\r\nWendigo  \xC5\x81\xC3\xB3" "d\xC5\xBA?  OK\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        programFolder.write(journalName, c.before);
+        questionText = c.question;
+        recordAnswer = true;
+        answerPending(answerKindPhrase, QStringLiteral(" OK"));
+        tick(1);
+        EXPECT_EQ(programFolder.read(journalName), c.after);
+    }
 }
 
-TEST_F(BoardTick, AMissingDataFolderEndsTheTickWithTheJournalsPath)
+// A line that does not reach the journal ends the run with the failure, as every failed
+// write does, rather than being lost in silence.
+TEST_F(BoardTick, AJournalLineThatCannotBeWrittenEndsTheTick)
 {
-    programFolder.removeDataFolder();
-    recordAnswer = true;
-    answerPending(answerKindYesNo, QStringLiteral("YES"));
-    expectDataError([this] { tick(1); }, DataError::Failure::PathNotFound, programFolder.dataPath(journalName));
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        DataError::Failure failure;
+    };
+    const Case cases[] = {
+        {"a full disk", [this] { QFile::link(QStringLiteral("/dev/full"), programFolder.dataPath(journalName)); },
+         DataError::Failure::DeviceIoError},
+        {"no data folder", [this] { programFolder.removeDataFolder(); }, DataError::Failure::PathNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        recordAnswer = true;
+        answerPending(answerKindYesNo, QStringLiteral("YES"));
+        expectDataError([this] { tick(1); }, c.failure, programFolder.dataPath(journalName));
+    }
 }
 
 TEST_F(BoardTick, ASummonWhileAnAnswerShowsRenamesAndShowsTheCursorWithoutWalking)

@@ -2,6 +2,8 @@
 // modes of the command line, the failures of the data folder and the way out.
 #include "tests/e2e/EndToEnd.h"
 
+#include <QFile>
+
 namespace wm::e2e {
 namespace {
 
@@ -52,6 +54,22 @@ TEST_F(BoardEndToEnd, TheAutoModeEndsAtOnce)
     ProgramRun& run = start({QStringLiteral("/a")});
     EXPECT_EQ(run.waitForExit(1000ms), std::optional<int>(0));
     EXPECT_TRUE(visibleWindows(boardTitle).isEmpty());
+}
+
+// A rewrite killed halfway leaves its temporary; the next start of any mode removes it, and
+// only it.
+TEST_F(BoardEndToEnd, StartUpRemovesLeftOverTemporariesAndNothingElse)
+{
+    const QString leftOver = QStringLiteral(".Summon List.txt.wraithmoor-new-Xy12Zq");
+    const QString foreign = QStringLiteral(".Summon List.txt.wraithmoor-new-Xy12Zq.mine");
+    for (const QString& mode : {QStringLiteral("/a"), QStringLiteral("/s")}) {
+        SCOPED_TRACE(mode.toStdString());
+        writeDataFile(leftOver, "Imp ! small\r\n");
+        writeDataFile(foreign, "Mine\r\n");
+        ProgramRun& run = start({mode});
+        EXPECT_TRUE(waitUntil([&] { return !QFile::exists(dataPath(leftOver)); }, 10s)) << run.errorOutput().toStdString();
+        EXPECT_EQ(readDataFile(foreign), QByteArray("Mine\r\n"));
+    }
 }
 
 TEST_F(BoardEndToEnd, AMissingDataFileEndsWithAMessageNamingIt)

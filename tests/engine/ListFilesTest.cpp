@@ -108,14 +108,32 @@ TEST_F(PickSpiritEntry, InstallationFaultsNameTheFailureAndTheFile)
     expectDataError([] { pickSpiritEntry(level1); }, Failure::PathNotFound, path);
 }
 
+// Only a field that is exactly "@" ends a list; the message of a list that has none says so.
+TEST_F(PickSpiritEntry, AListThatNoAtLineEndsSaysSo)
+{
+    const QString path = programPath(level1);
+    const QByteArray files[] = {"Imp ! small\r\nOgre ! big\r\n", "Imp ! small\r\n@  \r\n", "@\t\r\n", ""};
+    for (const QByteArray& bytes : files) {
+        folder.write("Level One Spirit List.txt", bytes);
+        try {
+            readListEntries(level1);
+            ADD_FAILURE() << "no failure for " << bytes.toStdString();
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.failure(), Failure::InputPastEndOfFile);
+            EXPECT_EQ(QString::fromStdString(error.what()),
+                      "Input past end of file: " + path + " (no \"@\" line ends the list)");
+        }
+    }
+}
+
 TEST_F(PickSpiritEntry, WriteListFileWritesCrLfLinesAndReadsBack)
 {
-    writeListFile(level1, {"Imp ! small", "@", ""});
+    writeListFile(level1, {"Imp ! small", "@", ""}, TextEncoding::Utf8);
     EXPECT_EQ(folder.read("Level One Spirit List.txt"), "Imp ! small\r\n@\r\n\r\n");
     EXPECT_EQ(readListEntries(level1), QStringList{"Imp ! small"});
 
     folder.removeDataFolder();
-    expectDataError([] { writeListFile(level1, {"@"}); }, Failure::PathNotFound, programPath(level1));
+    expectDataError([] { writeListFile(level1, {"@"}, TextEncoding::Utf8); }, Failure::PathNotFound, programPath(level1));
 }
 
 class CheckSummonList : public EngineTest {};

@@ -116,6 +116,82 @@ TEST_F(ListEdits, PermanentAddWritesTheScrambledEntryBeforeTheEnd)
 }
 
 // ---------------------------------------------------------------------------------------
+// An edit changes only the entry it edits: every other entry keeps its bytes and the file its
+// encoding, Windows-1252 (one byte per character) or UTF-8.
+
+// A list's lines in one encoding: accented entries, the won spirit's entry, the "@".
+struct EncodedList {
+    const char* what;
+    QByteArray geist, obrien, zoe, bom;
+};
+const EncodedList windows1252 = {"Windows-1252", "Geist \xFCn\xEF ! Der Geist", "O\x92" "Brien ! Ein \x93" "Gespenst\x94",
+                                 "Zo\xEB  !  A sad ghost", ""};
+const EncodedList utf8 = {"UTF-8", "Geist \xC3\xBCn\xC3\xAF ! Der Geist",
+                          "O\xE2\x80\x99" "Brien ! Ein \xE2\x80\x9C" "Gespenst\xE2\x80\x9D", "Zo\xC3\xAB  !  A sad ghost", ""};
+const EncodedList utf8WithBom = {"UTF-8 with a byte-order mark", utf8.geist, utf8.obrien, utf8.zoe, "\xEF\xBB\xBF"};
+
+QByteArray lines(const QByteArray& first, std::initializer_list<QByteArray> rest)
+{
+    QByteArray bytes = first;
+    for (const QByteArray& line : rest)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+TEST_F(ListEdits, AnEditKeepsEveryOtherEntrysBytesAndTheFilesEncoding)
+{
+    // The kept spirit's entry, scrambled: only ASCII letters change.
+    const QByteArray kept = encodeText(QStringLiteral("Zo")).toLatin1() + "%1"
+                            + encodeText(QStringLiteral("  !  A sad ghost")).toLatin1();
+    for (const EncodedList& list : {windows1252, utf8, utf8WithBom}) {
+        const QByteArray e = list.zoe.mid(2, list.zoe.indexOf(' ') - 2); // the ë in its encoding
+        struct Case {
+            const char* edit;
+            QString file;
+            QByteArray before, after;
+            std::function<void()> run;
+        };
+        const Case cases[] = {
+            {"win", summonListName, lines(list.bom, {list.geist, list.obrien, "@", ""}),
+             lines(list.bom, {list.geist, list.obrien, list.zoe, "@", ""}), [this] { win(); }},
+            {"loss", summonListName, lines(list.bom, {list.geist, list.obrien, list.zoe, "@", ""}),
+             lines(list.bom, {list.obrien, list.zoe, "@", ""}),
+             [this] { script.queueUniform(0.0f); dialog().eraseSpirit(); }},
+            {"keep", tierListName, lines(list.bom, {list.geist, list.obrien, "@"}),
+             lines(list.bom, {list.geist, list.obrien, QByteArray(kept).replace("%1", e), "@"}),
+             [this] { dialog().permanentAdd(tierListPath); }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(list.what) + ", " + c.edit);
+            meet(levelTwo, QStringLiteral(u"Zo\u00EB "), QStringLiteral(" A sad ghost"));
+            programFolder.write(c.file, c.before);
+            c.run();
+            EXPECT_EQ(programFolder.read(c.file), c.after);
+            frmFight::unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// One stray byte makes a list Windows-1252 as a whole: its UTF-8 entries are written back as
+// they stood, not turned into two characters each. Only a name the one-byte list cannot hold
+// moves the whole list to UTF-8.
+TEST_F(ListEdits, AMixedListKeepsItsBytesAndOnlyANewCharacterMovesItToUtf8)
+{
+    meet(levelTwo, QStringLiteral(u"Zo\u00EB "), QStringLiteral(" A sad ghost"));
+    programFolder.write(summonListName, lines("", {utf8.geist, windows1252.obrien, "@", ""}));
+    win();
+    EXPECT_EQ(summonList(), lines("", {utf8.geist, windows1252.obrien, "Zo\xEB  !  A sad ghost", "@", ""}));
+
+    frmFight::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    meet(levelTwo, QStringLiteral(u"\u0141ucja "), QStringLiteral(" A sad ghost"));
+    programFolder.write(summonListName, lines("", {windows1252.geist, windows1252.obrien, "@", ""}));
+    win();
+    EXPECT_EQ(summonList(), lines("", {utf8.geist, utf8.obrien, "\xC5\x81ucja  !  A sad ghost", "@", ""}));
+}
+
+// ---------------------------------------------------------------------------------------
 // Lists that cannot be read: the failure is named and the file stays as it was.
 
 struct Edit {

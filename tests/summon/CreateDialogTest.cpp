@@ -180,6 +180,39 @@ TEST_F(CreateDialog, EntriesAreWrittenBackFieldByField)
                                             QString()}));
 }
 
+// The list keeps its encoding and every entry Create does not add keeps its bytes; only a
+// typed character the one-byte list cannot hold moves the whole list to UTF-8.
+TEST_F(CreateDialog, KeepsTheBytesOfEveryOtherEntryAndTheListsEncoding)
+{
+    // "Zoë" created as "Flüstert", scrambled: only ASCII letters change.
+    const auto created = [](const QByteArray& e, const QByteArray& u) {
+        return encodeText("Zo").toLatin1() + e + " ! " + encodeText("Fl").toLatin1() + u + encodeText("stert").toLatin1();
+    };
+    struct Case {
+        const char* what;
+        QString name;
+        QByteArray before, after;
+    };
+    const Case cases[] = {
+        {"Windows-1252", QStringLiteral(u"Zo\u00EB"), "Geist \xFCn\xEF ! O\x92" "Brien\r\n@\r\n",
+         "Geist \xFCn\xEF ! O\x92" "Brien\r\n" + created("\xEB", "\xFC") + "\r\n@\r\n\r\n"},
+        {"UTF-8", QStringLiteral(u"Zo\u00EB"), "Geist \xC3\xBCn\xC3\xAF ! O\xE2\x80\x99" "Brien\r\n@\r\n",
+         "Geist \xC3\xBCn\xC3\xAF ! O\xE2\x80\x99" "Brien\r\n" + created("\xC3\xAB", "\xC3\xBC") + "\r\n@\r\n\r\n"},
+        {"Windows-1252 and a name it cannot hold", QStringLiteral(u"Zo\u0151"), "Geist \xFCn\xEF ! O\x92" "Brien\r\n@\r\n",
+         "Geist \xC3\xBCn\xC3\xAF ! O\xE2\x80\x99" "Brien\r\n" + created("\xC5\x91", "\xC3\xBC") + "\r\n@\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        programFolder.write(tierFiles[2], c.before);
+        frmCreate::unload();
+        frmCreate::show();
+
+        create(c.name, QStringLiteral(u"Fl\u00FCstert"), 3);
+
+        EXPECT_EQ(programFolder.read(tierFiles[2]), c.after);
+    }
+}
+
 TEST_F(CreateDialog, TextsAreWrittenAsTheyStandEmptyBlankOrLong)
 {
     const struct {

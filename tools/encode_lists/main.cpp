@@ -55,7 +55,7 @@ void writeTierList(const QString& sourceFolder, const QString& level)
     for (const QString& entry : readSourceEntries(sourceFolder + QLatin1Char('/') + fileName))
         lines.append(wm::encodeText(entry));
     lines.append(wm::listEnd);
-    wm::writeListFile(relativePath, lines);
+    wm::writeListFile(relativePath, lines, wm::TextEncoding::Utf8);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         for (const QString& level : {wm::levelNothing, wm::levelOne, wm::levelTwo, wm::levelThree,
                                      wm::levelFour, wm::levelUltraRare})
             writeTierList(sourceFolder, level);
-        wm::writeListFile(wm::summonListFile, {wm::listEnd, QString()});
+        wm::writeListFile(wm::summonListFile, {wm::listEnd, QString()}, wm::TextEncoding::Utf8);
         wm::writeSpeedFile(shippedSpeed);
         wm::replaceFileAtomically(wm::programPath(wm::journalFile), QByteArray());
     } catch (const std::exception& error) {
