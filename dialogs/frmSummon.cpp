@@ -14,6 +14,25 @@
 #include <QPushButton>
 
 namespace wm {
+namespace {
+
+// The list keeps its one chosen item until the user chooses another: a click on the empty
+// part below the items, or a Ctrl+click on the chosen item, leaves the choice as it is.
+class ChoiceList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
+    {
+        const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
+} // namespace
 
 frmSummon::frmSummon()
 {
@@ -23,7 +42,7 @@ frmSummon::frmSummon()
     setPicture(QPixmap(QString::fromLatin1(resource::dialogBackground)));
     setProgramIcon();
 
-    lstSummonable = new QListWidget(this);
+    lstSummonable = new ChoiceList(this);
     lstSummonable->setObjectName(QStringLiteral("lstSummonable"));
     lstSummonable->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSummonable->setFont(lydianFont(14.25));
@@ -78,10 +97,10 @@ void frmSummon::Form_Activate()
 void frmSummon::lstSummonable_Click()
 {
     const QList<QListWidgetItem*> chosen = lstSummonable->selectedItems();
-    // A Ctrl+click takes the selection away; with no item chosen there is nothing to summon.
-    cmdSummon->setEnabled(!chosen.isEmpty());
-    if (!chosen.isEmpty())
-        selectedSummonName = chosen.first()->text();
+    if (chosen.isEmpty())
+        return;
+    cmdSummon->setEnabled(true);
+    selectedSummonName = chosen.first()->text();
 }
 
 void frmSummon::cmdSummon_Click()
