@@ -49,8 +49,16 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(name);
     option->setFont(lydianFont(12));
-    setForeColor(option, vbColor(0x00FFFF00));
-    setBackColorOf(option, dialogPurple);
+    // The layout's colours are the caption's and its background's. The circle is drawn white
+    // with a black dot, whatever the desktop's colours: in the purple it would vanish.
+    QPalette colours = option->palette();
+    colours.setColor(QPalette::WindowText, vbColor(0x00FFFF00));
+    colours.setColor(QPalette::Window, dialogPurple);
+    colours.setColor(QPalette::Button, dialogPurple);
+    colours.setColor(QPalette::Base, vbColor(0x00FFFFFF));
+    colours.setColor(QPalette::Text, vbColor(0x00000000));
+    option->setPalette(colours);
+    option->setAutoFillBackground(true);
     return option;
 }
 
