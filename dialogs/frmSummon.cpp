@@ -1,17 +1,16 @@
 #include "dialogs/frmSummon.h"
 
-#include "platform/FitCaption.h"
 #include "dialogs/frmFight.h"
-
 #include "engine/DataPaths.h"
 #include "engine/GlobalVariables.h"
 #include "engine/ListFiles.h"
+#include "platform/CommandButton.h"
+#include "platform/FitCaption.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
 
 #include <QListWidget>
-#include <QPushButton>
 
 namespace wm {
 namespace {
@@ -57,17 +56,15 @@ frmSummon::frmSummon()
     setBackColorOf(lblSummonable, vbColor(0x00400040));
     setTwipsGeometry(lblSummonable, 360, 120, 3855, 375);
 
-    cmdSummon = new QPushButton(QStringLiteral("Summon Spirit"), this);
-    cmdSummon->setObjectName(QStringLiteral("cmdSummon"));
+    cmdSummon = new CommandButton(this, QStringLiteral("cmdSummon"), QStringLiteral("Summon Spirit"));
     cmdSummon->setEnabled(false);
     setTwipsGeometry(cmdSummon, 600, 5520, 1215, 495);
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = new CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     setTwipsGeometry(cmdCancel, 3960, 5520, 1215, 495);
 
     for (QWidget* captioned : std::initializer_list<QWidget*>{lblSummonable, cmdSummon, cmdCancel})
-        fitCaptionOnOneLine(captioned);
+        fitCaption(captioned);
 
     setTabOrder(lstSummonable, cmdSummon);
     setTabOrder(cmdSummon, cmdCancel);

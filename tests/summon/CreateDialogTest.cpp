@@ -6,6 +6,7 @@
 #include "engine/ListFiles.h"
 #include "platform/DataError.h"
 #include "platform/Label.h"
+#include "tests/gui_support/CaptionCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,12 +126,12 @@ TEST_F(CreateDialog, OpensInTheDesignState)
     EXPECT_EQ(dialog().focusWidget(), dialog().cmdCreate);
 }
 
-TEST_F(CreateDialog, CaptionsShowWholeOnOneLine)
+TEST_F(CreateDialog, CaptionsShowWholeAtAReadableSize)
 {
     for (QWidget* captioned : std::initializer_list<QWidget*>{
              dialog().Label1, dialog().lblName, dialog().lblDescription, dialog().Label2, dialog().Option1,
              dialog().Option2, dialog().Option3, dialog().Option4, dialog().cmdCreate, dialog().cmdCancelCreate})
-        EXPECT_LE(captioned->sizeHint().width(), captioned->width()) << captioned->objectName().toStdString();
+        EXPECT_TRUE(showsCaptionWhole(captioned));
 }
 
 TEST_F(CreateDialog, TypingAListCharacterBlanksThatBoxWithOneMessage)

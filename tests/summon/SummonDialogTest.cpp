@@ -5,6 +5,7 @@
 #include "engine/ListFiles.h"
 #include "platform/Label.h"
 #include "platform/DataError.h"
+#include "tests/gui_support/CaptionCheck.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -117,12 +118,14 @@ TEST_F(SummonDialog, ALoadedFightDialogOnlyLosesItsFightButton)
     EXPECT_FALSE(frmFight::get().cmdFight->isEnabled());
 }
 
-TEST_F(SummonDialog, CaptionsShowWholeOnOneLine)
+TEST_F(SummonDialog, CaptionsShowWholeAtAReadableSize)
 {
     open({listEnd});
     for (QWidget* captioned : std::initializer_list<QWidget*>{dialog().lblSummonable, dialog().cmdSummon,
                                                                dialog().cmdCancel})
-        EXPECT_LE(captioned->sizeHint().width(), captioned->width()) << captioned->objectName().toStdString();
+        EXPECT_TRUE(showsCaptionWhole(captioned));
+    // "Summon Spirit" wraps on two lines rather than shrinking below the size of "Cancel".
+    EXPECT_EQ(dialog().cmdSummon->font().pointSizeF(), dialog().cmdCancel->font().pointSizeF());
 }
 
 TEST_F(SummonDialog, AnEmptyListLeavesOnlyCancel)
