@@ -19,7 +19,7 @@ QString commandLine()
     return arguments.join(u' ');
 }
 
-void Main(const QString& command)
+void Main(const QString& command, const std::function<bool(const QString&)>& firstInstance)
 {
     pointerSpeed = readSpeedFile();
     const QString mode = command.left(2);
@@ -28,7 +28,7 @@ void Main(const QString& command)
     } else if (mode == QStringLiteral("/c")) {
         frmAbout::show();
     } else if (mode == QStringLiteral("/s")) {
-        if (isFirstInstance(QStringLiteral("screensaverBK")))
+        if (firstInstance(QStringLiteral("screensaverBK")))
             ScreensaverBk::show();
     } else if (mode == QStringLiteral("/a")) {
         // Nothing to open: the program ends when Main returns.
