@@ -1,10 +1,10 @@
 #include "dialogs/frmCreate.h"
 
-#include "platform/FitCaption.h"
-
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
 #include "engine/SpiritLevels.h"
+#include "platform/CommandButton.h"
+#include "platform/FitCaption.h"
 #include "platform/Label.h"
 #include "platform/Seam.h"
 #include "platform/Twips.h"
@@ -12,7 +12,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <limits>
 
@@ -49,8 +48,16 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(name);
     option->setFont(lydianFont(12));
-    setForeColor(option, vbColor(0x00FFFF00));
-    setBackColorOf(option, dialogPurple);
+    // The layout's colours are the caption's and its background's. The circle is drawn white
+    // with a black dot, whatever the desktop's colours: in the purple it would vanish.
+    QPalette colours = option->palette();
+    colours.setColor(QPalette::WindowText, vbColor(0x00FFFF00));
+    colours.setColor(QPalette::Window, dialogPurple);
+    colours.setColor(QPalette::Button, dialogPurple);
+    colours.setColor(QPalette::Base, vbColor(0x00FFFFFF));
+    colours.setColor(QPalette::Text, vbColor(0x00000000));
+    option->setPalette(colours);
+    option->setAutoFillBackground(true);
     return option;
 }
 
@@ -95,11 +102,9 @@ frmCreate::frmCreate()
     Option4 = makeOption(this, QStringLiteral("Option4"), QStringLiteral("Godlike Spirit"));
     setTwipsGeometry(Option4, 2640, 4200, 1575, 285);
 
-    cmdCreate = new QPushButton(QStringLiteral("Create"), this);
-    cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
+    cmdCreate = new CommandButton(this, QStringLiteral("cmdCreate"), QStringLiteral("Create"));
     setTwipsGeometry(cmdCreate, 480, 4920, 1215, 495);
-    cmdCancelCreate = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancelCreate->setObjectName(QStringLiteral("cmdCancelCreate"));
+    cmdCancelCreate = new CommandButton(this, QStringLiteral("cmdCancelCreate"), QStringLiteral("Cancel"));
     setTwipsGeometry(cmdCancelCreate, 2880, 4920, 1215, 495);
 
     lstCreate = new QListWidget(this);
@@ -109,7 +114,7 @@ frmCreate::frmCreate()
 
     for (QWidget* captioned : std::initializer_list<QWidget*>{Label1, lblName, lblDescription, Label2, Option1, Option2,
                                                                Option3, Option4, cmdCreate, cmdCancelCreate})
-        fitCaptionOnOneLine(captioned);
+        fitCaption(captioned);
 
     setTabOrder(cmdCreate, cmdCancelCreate);
     setTabOrder(cmdCancelCreate, txtName);

@@ -1,19 +1,37 @@
 #include "dialogs/frmSummon.h"
 
-#include "platform/FitCaption.h"
 #include "dialogs/frmFight.h"
-
 #include "engine/DataPaths.h"
 #include "engine/GlobalVariables.h"
 #include "engine/ListFiles.h"
+#include "platform/CommandButton.h"
+#include "platform/FitCaption.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
 
 #include <QListWidget>
-#include <QPushButton>
 
 namespace wm {
+namespace {
+
+// The list keeps its one chosen item until the user chooses another: a click on the empty
+// part below the items, or a Ctrl+click on the chosen item, leaves the choice as it is.
+class ChoiceList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
+    {
+        const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
+} // namespace
 
 frmSummon::frmSummon()
 {
@@ -23,7 +41,7 @@ frmSummon::frmSummon()
     setPicture(QPixmap(QString::fromLatin1(resource::dialogBackground)));
     setProgramIcon();
 
-    lstSummonable = new QListWidget(this);
+    lstSummonable = new ChoiceList(this);
     lstSummonable->setObjectName(QStringLiteral("lstSummonable"));
     lstSummonable->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSummonable->setFont(lydianFont(14.25));
@@ -38,17 +56,15 @@ frmSummon::frmSummon()
     setBackColorOf(lblSummonable, vbColor(0x00400040));
     setTwipsGeometry(lblSummonable, 360, 120, 3855, 375);
 
-    cmdSummon = new QPushButton(QStringLiteral("Summon Spirit"), this);
-    cmdSummon->setObjectName(QStringLiteral("cmdSummon"));
+    cmdSummon = new CommandButton(this, QStringLiteral("cmdSummon"), QStringLiteral("Summon Spirit"));
     cmdSummon->setEnabled(false);
     setTwipsGeometry(cmdSummon, 600, 5520, 1215, 495);
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = new CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     setTwipsGeometry(cmdCancel, 3960, 5520, 1215, 495);
 
     for (QWidget* captioned : std::initializer_list<QWidget*>{lblSummonable, cmdSummon, cmdCancel})
-        fitCaptionOnOneLine(captioned);
+        fitCaption(captioned);
 
     setTabOrder(lstSummonable, cmdSummon);
     setTabOrder(cmdSummon, cmdCancel);
@@ -78,10 +94,10 @@ void frmSummon::Form_Activate()
 void frmSummon::lstSummonable_Click()
 {
     const QList<QListWidgetItem*> chosen = lstSummonable->selectedItems();
-    // A Ctrl+click takes the selection away; with no item chosen there is nothing to summon.
-    cmdSummon->setEnabled(!chosen.isEmpty());
-    if (!chosen.isEmpty())
-        selectedSummonName = chosen.first()->text();
+    if (chosen.isEmpty())
+        return;
+    cmdSummon->setEnabled(true);
+    selectedSummonName = chosen.first()->text();
 }
 
 void frmSummon::cmdSummon_Click()

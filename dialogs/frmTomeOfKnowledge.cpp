@@ -56,7 +56,7 @@ frmTomeOfKnowledge::frmTomeOfKnowledge()
     setTwipsGeometry(lblKnowledge, 1440, 360, 4935, 495);
     lblKnowledge->setText(QStringLiteral("THE TOME OF KNOWLEDGE"));
     lblKnowledge->setFont(lydianFont(20.25));
-    fitCaptionOnOneLine(lblKnowledge);
+    fitCaption(lblKnowledge);
     setForeColor(lblKnowledge, vbColor(0x000000));
     setBackColorOf(lblKnowledge, vbColor(0x212381));
 

@@ -11,6 +11,9 @@ class CommandButton : public QPushButton {
 public:
     CommandButton(QWidget* parent, const QString& objectName, const QString& caption);
 
+    // The inside of the button's frame, where the caption is drawn.
+    QRect captionArea() const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 };

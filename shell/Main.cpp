@@ -21,7 +21,7 @@ QString commandLine()
     return arguments.join(u' ');
 }
 
-void Main(const QString& command)
+void Main(const QString& command, const std::function<bool(const QString&)>& firstInstance)
 {
     pointerSpeed = readSpeedFile();
     // A replacement killed halfway left its temporary; none runs before this point.
@@ -32,7 +32,7 @@ void Main(const QString& command)
     } else if (mode == QStringLiteral("/c")) {
         frmAbout::show();
     } else if (mode == QStringLiteral("/s")) {
-        if (isFirstInstance(QStringLiteral("screensaverBK")))
+        if (firstInstance(QStringLiteral("screensaverBK")))
             ScreensaverBk::show();
     } else if (mode == QStringLiteral("/a")) {
         // Nothing to open: the program ends when Main returns.

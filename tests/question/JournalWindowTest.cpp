@@ -5,6 +5,7 @@
 #include "platform/DataError.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
+#include "tests/gui_support/CaptionCheck.h"
 #include "tests/support/ExpectDataError.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/TempProgramFolder.h"
@@ -87,6 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         JournalCase{"OlderOneByteText", QByteArray("caf\xe9 YES\r\n"), QStringLiteral("\ncaf\u00e9 YES"), 2},
         JournalCase{"Utf8Text", QByteArray("caf\xc3\xa9 NO\r\n"), QStringLiteral("\ncaf\u00e9 NO"), 2}),
     [](const ::testing::TestParamInfo<JournalCase>& info) { return std::string(info.param.label); });
+
+TEST_F(JournalTest, TheHeadingShowsWholeOnOneLine)
+{
+    programFolder.write(journalName, {});
+    const Label* heading = open().lblKnowledge;
+    EXPECT_TRUE(showsCaptionWhole(heading));
+    EXPECT_FALSE(heading->wordWrap());
+}
 
 TEST_F(JournalTest, MissingJournalOpensAnEmptyBook)
 {

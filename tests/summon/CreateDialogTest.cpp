@@ -6,14 +6,20 @@
 #include "engine/ListFiles.h"
 #include "platform/DataError.h"
 #include "platform/Label.h"
+#include "tests/gui_support/CaptionCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace wm::test {
 namespace {
@@ -28,6 +34,46 @@ const QString tierFiles[] = {
     QStringLiteral("Level Three Spirit List.txt"),
     QStringLiteral("Level Four Spirit List.txt"),
 };
+
+// The contrast ratio of two colours as the accessibility guidelines reckon it: 1 for equal
+// colours, 21 for black on white; graphics need 3 to be told apart from their surroundings.
+double contrastRatio(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The share of an option button's circle that stands out from the background around it: the
+// pixels inside the circle that contrast at least 3 to 1 with the corner of the circle's square.
+double circleShowing(QRadioButton* option)
+{
+    const QImage image = option->grab().toImage();
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const QRect circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+    const QColor background = image.pixelColor(circle.topLeft());
+    const QPointF centre = QRectF(circle).center();
+    const double radius = circle.width() / 2.0 - 1;
+    int inside = 0;
+    int showing = 0;
+    for (int y = circle.top(); y <= circle.bottom(); ++y) {
+        for (int x = circle.left(); x <= circle.right(); ++x) {
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) > radius)
+                continue;
+            ++inside;
+            if (contrastRatio(image.pixelColor(x, y), background) >= 3)
+                ++showing;
+        }
+    }
+    return inside == 0 ? 0 : double(showing) / inside;
+}
 
 // The line Create writes for a typed name and description.
 QString createdLine(const QString& name, const QString& description)
@@ -80,12 +126,12 @@ TEST_F(CreateDialog, OpensInTheDesignState)
     EXPECT_EQ(dialog().focusWidget(), dialog().cmdCreate);
 }
 
-TEST_F(CreateDialog, CaptionsShowWholeOnOneLine)
+TEST_F(CreateDialog, CaptionsShowWholeAtAReadableSize)
 {
     for (QWidget* captioned : std::initializer_list<QWidget*>{
              dialog().Label1, dialog().lblName, dialog().lblDescription, dialog().Label2, dialog().Option1,
              dialog().Option2, dialog().Option3, dialog().Option4, dialog().cmdCreate, dialog().cmdCancelCreate})
-        EXPECT_LE(captioned->sizeHint().width(), captioned->width()) << captioned->objectName().toStdString();
+        EXPECT_TRUE(showsCaptionWhole(captioned));
 }
 
 TEST_F(CreateDialog, TypingAListCharacterBlanksThatBoxWithOneMessage)
@@ -340,6 +386,16 @@ TEST_F(CreateDialog, OptionsFormOneGroup)
     QTest::mouseClick(dialog().Option4, Qt::LeftButton);
     EXPECT_FALSE(dialog().Option1->isChecked());
     EXPECT_TRUE(dialog().Option4->isChecked());
+}
+
+TEST_F(CreateDialog, OptionCirclesShowOnThePurpleChosenOrNot)
+{
+    for (int tier = 1; tier <= 4; ++tier) {
+        SCOPED_TRACE(tier);
+        EXPECT_GT(circleShowing(option(tier)), 0.5) << "not chosen";
+        option(tier)->setChecked(true);
+        EXPECT_GT(circleShowing(option(tier)), 0.5) << "chosen";
+    }
 }
 
 TEST_F(CreateDialog, ABrokenTierListStopsCreateBeforeAnythingIsWritten)

@@ -5,6 +5,7 @@
 #include "engine/ListFiles.h"
 #include "platform/Label.h"
 #include "platform/DataError.h"
+#include "tests/gui_support/CaptionCheck.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -117,12 +118,14 @@ TEST_F(SummonDialog, ALoadedFightDialogOnlyLosesItsFightButton)
     EXPECT_FALSE(frmFight::get().cmdFight->isEnabled());
 }
 
-TEST_F(SummonDialog, CaptionsShowWholeOnOneLine)
+TEST_F(SummonDialog, CaptionsShowWholeAtAReadableSize)
 {
     open({listEnd});
     for (QWidget* captioned : std::initializer_list<QWidget*>{dialog().lblSummonable, dialog().cmdSummon,
                                                                dialog().cmdCancel})
-        EXPECT_LE(captioned->sizeHint().width(), captioned->width()) << captioned->objectName().toStdString();
+        EXPECT_TRUE(showsCaptionWhole(captioned));
+    // "Summon Spirit" wraps on two lines rather than shrinking below the size of "Cancel".
+    EXPECT_EQ(dialog().cmdSummon->font().pointSizeF(), dialog().cmdCancel->font().pointSizeF());
 }
 
 TEST_F(SummonDialog, AnEmptyListLeavesOnlyCancel)
@@ -146,15 +149,51 @@ TEST_F(SummonDialog, KeyboardChoosesButFocusAloneDoesNot)
     EXPECT_EQ(selectedSummonName, QStringLiteral("Elf "));
 }
 
-TEST_F(SummonDialog, TakingTheSelectionAwayDisablesSummon)
+TEST_F(SummonDialog, TheChoiceStaysUntilAnotherItemIsChosen)
+{
+    const struct {
+        const char* what;
+        Qt::KeyboardModifiers modifiers;
+        bool onTheChosenItem; // else on the empty part of the list, below the items
+    } clicks[] = {
+        {"a plain click below the items", Qt::NoModifier, false},
+        {"a Ctrl+click below the items", Qt::ControlModifier, false},
+        {"a Ctrl+click on the chosen item", Qt::ControlModifier, true},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        frmSummon::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        open({QStringLiteral("Imp ! Small"), QStringLiteral("Elf ! Tall"), listEnd});
+        choose(1);
+        QListWidget* list = dialog().lstSummonable;
+        const QRect chosenItem = list->visualItemRect(list->item(1));
+        const QPoint where =
+            c.onTheChosenItem ? chosenItem.center() : QPoint(chosenItem.center().x(), list->viewport()->height() - 5);
+        ASSERT_EQ(list->itemAt(where) != nullptr, c.onTheChosenItem);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, c.modifiers, where);
+
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().first(), list->item(1));
+        EXPECT_TRUE(dialog().cmdSummon->isEnabled());
+        EXPECT_EQ(selectedSummonName, QStringLiteral("Elf "));
+        summon();
+        EXPECT_EQ(spirit.name, QStringLiteral("Elf "));
+        EXPECT_EQ(spirit.description, QStringLiteral(" Tall"));
+    }
+}
+
+TEST_F(SummonDialog, AClickBelowTheItemsChoosesNothing)
 {
     open({QStringLiteral("Imp ! Small"), listEnd});
-    choose(0);
     QListWidget* list = dialog().lstSummonable;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list->visualItemRect(list->item(0)).center());
-    ASSERT_TRUE(list->selectedItems().isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, list->viewport()->height() - 5));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_FALSE(dialog().cmdSummon->isEnabled());
+    // Summon without a choice (the button pressed by other means) does nothing.
+    dialog().cmdSummon_Click();
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_FALSE(spiritSummoned);
 }
 
 TEST_F(SummonDialog, AHiddenDialogKeepsItsListAndChoiceUntilUnloaded)
