@@ -6,11 +6,9 @@
 #include "platform/DataFile.h"
 #include "platform/ProgramFolder.h"
 
-#include <QRegularExpression>
-
 namespace wm {
 
-QStringList readJournalLines()
+QString readJournalText()
 {
     QByteArray bytes;
     try {
@@ -24,12 +22,14 @@ QStringList readJournalLines()
     }
     if (bytes.isEmpty())
         return {};
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = decodeDataText(bytes).split(lineEnd);
+    QString text = decodeDataText(bytes);
+    bytes = QByteArray(); // a journal can be tens of megabytes
     // The last line's end closes it; it does not open another.
-    if (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        lines.removeLast();
-    return lines;
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text.prepend(QLatin1Char('\n'));
 }
 
 void clearJournal()
