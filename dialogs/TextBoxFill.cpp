@@ -15,12 +15,12 @@ bool isLineEnd(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'
 
 } // namespace
 
-TextBoxFill::TextBoxFill(QPlainTextEdit* box, QString text)
-    : QObject(box), box(box), text(std::move(text)), timer(new QTimer(this))
+TextBoxFill::TextBoxFill(QPlainTextEdit* box, QString wholeText)
+    : QObject(box), box(box), text(std::move(wholeText)), timer(new QTimer(this))
 {
     box->setPlainText(nextPart());
-    if (taken == this->text.size()) {
-        this->text = QString();
+    if (taken == text.size()) {
+        text = QString();
         return;
     }
     box->setUndoRedoEnabled(false);
@@ -32,19 +32,20 @@ TextBoxFill::TextBoxFill(QPlainTextEdit* box, QString text)
 // takes CR LF as one line end.
 QString TextBoxFill::nextPart()
 {
-    const qsizetype from = taken;
+    const QStringView rest = QStringView(text).sliced(taken);
     int lines = 0;
-    qsizetype i = from;
-    while (i < text.size() && lines < partLines) {
-        if (isLineEnd(text[i])) {
+    qsizetype i = 0;
+    while (i < rest.size() && lines < partLines) {
+        if (isLineEnd(rest[i])) {
             ++lines;
-            if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            if (rest[i] == QLatin1Char('\r') && i + 1 < rest.size() && rest[i + 1] == QLatin1Char('\n'))
                 ++i;
         }
         ++i;
     }
-    taken = i;
-    return text.mid(from, i - from);
+    const qsizetype from = taken;
+    taken += i;
+    return text.mid(from, i);
 }
 
 void TextBoxFill::addPart()

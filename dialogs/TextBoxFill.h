@@ -19,7 +19,7 @@ class TextBoxFill : public QObject {
     Q_OBJECT
 public:
     // Replaces the box's text; the fill belongs to the box and ends with it.
-    TextBoxFill(QPlainTextEdit* box, QString text);
+    TextBoxFill(QPlainTextEdit* box, QString wholeText);
 
     bool isDone() const { return text.isNull(); }
 

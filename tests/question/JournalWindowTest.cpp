@@ -94,13 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JournalTest, LongJournalShowsItsFirstLinesAtOnceThenAllOfItForGood)
 {
-    // More lines than the box takes in at once, ended as an editor may have left them.
-    const char* const ends[] = {"\r\n", "\n", "\r"};
+    // More lines than the box takes in at once, a few of them ended as an editor may have
+    // left them; these fall so that a part of the text would end between a CR and its LF.
     QByteArray file;
     QString box;
     for (int i = 0; i < 20000; ++i) {
         const QString line = QStringLiteral("Spirit %1  Will it rain? YES").arg(i);
-        file += line.toUtf8() + ends[i % 3];
+        file += line.toUtf8() + (i % 1000 == 999 ? "\n" : i % 1000 == 499 ? "\r" : "\r\n");
         box += QLatin1Char('\n') + line;
     }
     programFolder.write(journalName, file);
