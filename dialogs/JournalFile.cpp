@@ -7,13 +7,12 @@
 #include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <optional>
 
 namespace wm {
 
-QStringList readJournalLines()
+QString readJournalText()
 {
     QByteArray bytes;
     try {
@@ -27,12 +26,14 @@ QStringList readJournalLines()
     }
     if (bytes.isEmpty())
         return {};
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = decodeDataText(bytes).split(lineEnd);
+    QString text = decodeDataText(bytes);
+    bytes = QByteArray(); // a journal can be tens of megabytes
     // The last line's end closes it; it does not open another.
-    if (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        lines.removeLast();
-    return lines;
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text.prepend(QLatin1Char('\n'));
 }
 
 void appendJournalLine(const QString& line)

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 namespace wm {
 
 // The journal, "Tome of Knowledge.txt": free text lines ending CR LF, one appended by the
 // board for every recorded answer.
 
-// Its lines in order, without their line ends. A line ends at CR LF, and also at a lone LF
-// or CR, as an editor on this system may have left them. A journal that does not exist yet
-// has no lines; a missing data folder throws the DataError "Path not found".
-QStringList readJournalLines();
+// Its text as the journal window reads it in: a line end before every line and none after
+// the last, so an empty journal gives an empty text and a journal of one empty line a line
+// end. A line ends at CR LF, and also at a lone LF or CR, as an editor on this system may
+// have left them; the line ends stay as the file has them, which a text box takes alike.
+// A journal that does not exist yet has no lines; a missing data folder throws the
+// DataError "Path not found".
+QString readJournalText();
 
 // Appends one line (the text, then CR LF) in the journal's own encoding (platform/DataFile.h),
 // creating the journal when missing; a character a one-byte journal cannot hold moves the

@@ -1,6 +1,8 @@
 #include "dialogs/frmTomeOfKnowledge.h"
 
 #include "dialogs/JournalFile.h"
+#include "dialogs/LongWordTextLayout.h"
+#include "dialogs/TextBoxFill.h"
 #include "platform/FitCaption.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace wm {
@@ -62,6 +65,11 @@ frmTomeOfKnowledge::frmTomeOfKnowledge()
 
     txtTheText = new QPlainTextEdit(clientArea);
     txtTheText->setObjectName(QStringLiteral("txtTheText"));
+    // A journal line can be a pasted page without a blank, which Qt's own layout would take
+    // minutes to wrap.
+    auto* journalText = new QTextDocument(txtTheText);
+    journalText->setDocumentLayout(new LongWordTextLayout(journalText));
+    txtTheText->setDocument(journalText);
     setTwipsGeometry(txtTheText, 360, 1080, 6975, 4575);
     txtTheText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTheText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -87,10 +95,9 @@ QAction* frmTomeOfKnowledge::addItem(const char* name, const char* caption,
 
 void frmTomeOfKnowledge::Form_Load()
 {
-    QString text;
-    for (const QString& line : readJournalLines())
-        text += QLatin1Char('\n') + line;
-    txtTheText->setPlainText(text);
+    // The box shows the journal's first lines at once and takes in the rest while the window
+    // already answers: a journal of a million lines would otherwise hold the board for seconds.
+    journalFill = new TextBoxFill(txtTheText, readJournalText());
 }
 
 void frmTomeOfKnowledge::tmrKnowledge_Timer()

@@ -13,6 +13,7 @@ class QTimer;
 namespace wm {
 
 class Label;
+class TextBoxFill;
 
 // The journal window: shows the journal's lines as they were when it loaded, lets the user
 // restyle the box and flash the heading, and clears the journal file. Nothing typed into
@@ -39,6 +40,8 @@ public:
     Label* lblKnowledge;
     QPlainTextEdit* txtTheText;
     QTimer* tmrKnowledge;
+    // Puts the journal read at load into txtTheText; done once all of it is in.
+    TextBoxFill* journalFill = nullptr;
 
     void Form_Load() override;
     void tmrKnowledge_Timer();

@@ -2,6 +2,7 @@
 // clear command, and a fresh start on every load.
 #include "dialogs/frmTomeOfKnowledge.h"
 
+#include "dialogs/TextBoxFill.h"
 #include "platform/DataError.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -86,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         JournalCase{"EmptyLinesKept", QByteArray("one\r\n\r\n\r\n"), QStringLiteral("\none\n\n"), 4},
         JournalCase{"LinesEndedByAnEditor", QByteArray("one\ntwo\n"), QStringLiteral("\none\ntwo"), 3},
         JournalCase{"OlderOneByteText", QByteArray("caf\xe9 YES\r\n"), QStringLiteral("\ncaf\u00e9 YES"), 2},
-        JournalCase{"Utf8Text", QByteArray("caf\xc3\xa9 NO\r\n"), QStringLiteral("\ncaf\u00e9 NO"), 2}),
+        JournalCase{"Utf8Text", QByteArray("caf\xc3\xa9 NO\r\n"), QStringLiteral("\ncaf\u00e9 NO"), 2},
+        JournalCase{"PastedLineWithoutABlank", QByteArray(300000, 'q') + "\r\n",
+                    QLatin1Char('\n') + QString(300000, QLatin1Char('q')), 2}),
     [](const ::testing::TestParamInfo<JournalCase>& info) { return std::string(info.param.label); });
 
 TEST_F(JournalTest, TheHeadingShowsWholeOnOneLine)
@@ -95,6 +99,29 @@ TEST_F(JournalTest, TheHeadingShowsWholeOnOneLine)
     const Label* heading = open().lblKnowledge;
     EXPECT_TRUE(showsCaptionWhole(heading));
     EXPECT_FALSE(heading->wordWrap());
+}
+
+TEST_F(JournalTest, LongJournalShowsItsFirstLinesAtOnceThenAllOfItForGood)
+{
+    // More lines than the box takes in at once, a few of them ended as an editor may have
+    // left them; these fall so that a part of the text would end between a CR and its LF.
+    QByteArray file;
+    QString box;
+    for (int i = 0; i < 20000; ++i) {
+        const QString line = QStringLiteral("Spirit %1  Will it rain? YES").arg(i);
+        file += line.toUtf8() + (i % 1000 == 999 ? "\n" : i % 1000 == 499 ? "\r" : "\r\n");
+        box += QLatin1Char('\n') + line;
+    }
+    programFolder.write(journalName, file);
+
+    frmTomeOfKnowledge& window = open();
+    EXPECT_TRUE(boxText().startsWith(QStringLiteral("\nSpirit 0  Will it rain? YES\nSpirit 1  ")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.journalFill->isDone(); }, 20000));
+    EXPECT_EQ(boxText(), box);
+    EXPECT_EQ(window.txtTheText->blockCount(), 20001);
+    // The box's undo holds nothing that would take the journal's lines out again.
+    EXPECT_TRUE(window.txtTheText->isUndoRedoEnabled());
+    EXPECT_FALSE(window.txtTheText->document()->isUndoAvailable());
 }
 
 TEST_F(JournalTest, MissingJournalOpensAnEmptyBook)

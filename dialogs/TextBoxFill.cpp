@@ -1,0 +1,70 @@
+#include "dialogs/TextBoxFill.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace wm {
+namespace {
+
+// A part holds whole lines, about this many of them (a few tens of milliseconds of a text
+// box's work), or one line of any length.
+constexpr int partLines = 8192;
+
+bool isLineEnd(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+
+} // namespace
+
+TextBoxFill::TextBoxFill(QPlainTextEdit* box, QString wholeText)
+    : QObject(box), box(box), text(std::move(wholeText)), timer(new QTimer(this))
+{
+    box->setPlainText(nextPart());
+    if (taken == text.size()) {
+        text = QString();
+        return;
+    }
+    box->setUndoRedoEnabled(false);
+    connect(timer, &QTimer::timeout, this, &TextBoxFill::addPart);
+    timer->start(0);
+}
+
+// The text up to the end of the next partLines lines, never between a CR and its LF: the box
+// takes CR LF as one line end.
+QString TextBoxFill::nextPart()
+{
+    const QStringView rest = QStringView(text).sliced(taken);
+    int lines = 0;
+    qsizetype i = 0;
+    while (i < rest.size() && lines < partLines) {
+        if (isLineEnd(rest[i])) {
+            ++lines;
+            if (rest[i] == QLatin1Char('\r') && i + 1 < rest.size() && rest[i + 1] == QLatin1Char('\n'))
+                ++i;
+        }
+        ++i;
+    }
+    const qsizetype from = taken;
+    taken += i;
+    return text.mid(from, i);
+}
+
+void TextBoxFill::addPart()
+{
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(nextPart());
+    if (taken < text.size()) {
+        // Gives back what the box has taken in, in a few copies of shrinking size; the box
+        // keeps its own copy of the text.
+        if (taken > text.size() / 2) {
+            text = text.sliced(taken);
+            taken = 0;
+        }
+        return;
+    }
+    timer->stop();
+    text = QString();
+    box->setUndoRedoEnabled(true);
+}
+
+} // namespace wm
