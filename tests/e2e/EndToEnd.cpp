@@ -58,7 +58,7 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
                                           QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+                                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
     QByteArray number;
     while (!number.contains('\n') && server.waitForReadyRead(10'000))
         number += server.readAllStandardOutput();
@@ -116,7 +116,7 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout)
     return true;
 }
 
-EndToEndTest::EndToEndTest()
+EndToEndTest::EndToEndTest(QSize screen) : display(screen.width(), screen.height())
 {
     if (!programFolder.isValid())
         throw std::runtime_error("cannot create a temporary program folder");

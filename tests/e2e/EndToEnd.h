@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,7 +26,8 @@ using Milliseconds = std::chrono::milliseconds;
 inline const QString boardTitle = QStringLiteral("screensaverBK");
 inline const QString programTitle = QStringLiteral("SCRNSAVE:Wraithmoor Screensaver");
 
-// Xvfb on a free display number (the server chooses it), at the given size and 96 dpi.
+// Xvfb on a free display number (the server chooses it), at the given size and 96 dpi. It
+// keeps its state (the resources xrdb puts there) when its last client leaves.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(int width = 1920, int height = 1080);
@@ -73,7 +75,7 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout);
 // The fixture: a display and a program folder per test.
 class EndToEndTest : public ::testing::Test {
 protected:
-    EndToEndTest();
+    explicit EndToEndTest(QSize screen = {1920, 1080});
 
     // Starts the copied program with the given arguments on the test's display.
     ProgramRun& start(const QStringList& arguments);
@@ -97,8 +99,9 @@ protected:
 
     // Runs an X client on the test's display; its stdout, or fails the test.
     QString runOnDisplay(const QString& program, const QStringList& arguments) const;
-    // The environment of the programs started on the test's display.
-    QProcessEnvironment environment() const;
+    // The environment of the programs started on the test's display; a desktop session of
+    // another kind adds its own.
+    virtual QProcessEnvironment environment() const;
     // Programs in this folder come first on the PATH of the programs started from now on
     // (stand-ins for the desktop's own commands).
     void prependToPath(const QString& folder) { pathPrefix = folder; }

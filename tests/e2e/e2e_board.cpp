@@ -1,12 +1,17 @@
 // The running mode on a real X server: the board's window, the single-instance rule, the
-// modes of the command line, the failures of the data folder and the way out.
+// modes of the command line, the failures of the data folder and the way out; on a
+// high-density screen and in a Wayland session too.
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/HighDensityScreen.h"
+#include "tests/e2e/WestonSession.h"
 
 namespace wm::e2e {
 namespace {
 
 class BoardEndToEnd : public EndToEndTest {
 protected:
+    using EndToEndTest::EndToEndTest;
+
     // A board started with the command line, once its window shows.
     QString startBoard(const QStringList& arguments)
     {
@@ -91,6 +96,41 @@ TEST_F(BoardEndToEnd, MovingTheMouseAndPressingKeysLeaveTheBoardRunning)
     pressKey(*window, QStringLiteral("Escape"));
     click(1500, 900);
     EXPECT_FALSE(run.waitForExit(500ms));
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
+using HighDensityBoardEndToEnd = OnHighDensityScreen<BoardEndToEnd>;
+
+TEST_F(HighDensityBoardEndToEnd, TheBoardFollowsTheDesktopsScaleAndBanishAtTwiceItsPlaceEndsIt)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    const std::optional<QString> window = waitForWindow(boardTitle);
+    ASSERT_TRUE(window) << run.errorOutput().toStdString();
+    EXPECT_EQ(windowInfo(*window).geometry, QRect(0, 0, 3840, 2160));
+    // Twice the middle of the Banish area over the left red button (140, 516 at 1x).
+    click(140 * scale, 516 * scale);
+    EXPECT_EQ(run.waitForExit(5s), std::optional<int>(0));
+}
+
+// A Wayland session, where X11 programs run through XWayland and Qt would choose Wayland.
+class WaylandSessionEndToEnd : public BoardEndToEnd {
+protected:
+    QProcessEnvironment environment() const override
+    {
+        QProcessEnvironment inSession = BoardEndToEnd::environment();
+        session.addTo(inSession);
+        return inSession;
+    }
+
+    WestonSession session{programFolder.filePath(QStringLiteral("runtime"))};
+};
+
+TEST_F(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAndEnds)
+{
+    // An X11 window: the board is found on XWayland's display.
+    ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
+    ProgramRun& second = start({QStringLiteral("/s")});
+    EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "a second board opened";
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
 
