@@ -43,6 +43,18 @@ TEST_F(BoardEndToEnd, ASecondRunningModeEndsWithinASecondWithoutAWindow)
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
 
+TEST_F(BoardEndToEnd, ASecondRunningModeLooksOnTheDisplayOptionsServer)
+{
+    QProcessEnvironment withoutDisplay = environment();
+    withoutDisplay.remove(QStringLiteral("DISPLAY"));
+    const QStringList arguments{QStringLiteral("-display"), display.name(), QStringLiteral("/s")};
+    ProgramRun first(programPath, arguments, withoutDisplay);
+    ASSERT_TRUE(waitForWindow(boardTitle)) << first.errorOutput().toStdString();
+    ProgramRun second(programPath, arguments, withoutDisplay);
+    EXPECT_EQ(second.waitForExit(1000ms), std::optional<int>(0));
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
 TEST_F(BoardEndToEnd, AnyOtherCommandLineOpensASecondBoard)
 {
     ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
