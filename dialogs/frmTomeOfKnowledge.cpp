@@ -46,8 +46,9 @@ frmTomeOfKnowledge::frmTomeOfKnowledge()
     setFixedSize(client.width(), menuHeight + client.height());
     auto* clientArea = new QWidget(this);
     clientArea->setGeometry(client.translated(0, menuHeight));
-    auto* background = new Label(clientArea, QStringLiteral("background"), Label::Align::Left);
+    auto* background = new QLabel(clientArea);
     background->setPixmap(QPixmap(QString::fromLatin1(resource::tomeBackground)));
+    background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     background->setGeometry(clientArea->rect());
     centreOnScreen();
 

@@ -1,8 +1,6 @@
 #include "platform/Label.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
 
 namespace wm {
 
@@ -28,22 +26,6 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
     e->accept();
     if (click)
         emit clicked();
-}
-
-void Label::paintEvent(QPaintEvent* e)
-{
-    const QPixmap shown = pixmap();
-    const qreal ratio = devicePixelRatioF();
-    // QLabel draws a picture of another pixel ratio pixel-doubled, and a disabled one greyed.
-    if (shown.isNull() || qFuzzyCompare(shown.devicePixelRatio(), ratio) || !isEnabled()) {
-        QLabel::paintEvent(e);
-        return;
-    }
-    if (picture_.original().cacheKey() != shown.cacheKey())
-        picture_ = DevicePicture(shown);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    style()->drawItemPixmap(&painter, contentsRect(), static_cast<int>(alignment()), picture_.forRatio(ratio));
 }
 
 } // namespace wm

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/DevicePicture.h"
-
 #include <QLabel>
 
 namespace wm {
 
 // A label or image control as the layouts describe them: text wrapped within its box and
 // aligned to its top, transparent unless given a back colour, and a Click event (press and
-// release of the left button over it). A hidden control takes no clicks. Its picture keeps
-// its logical size and is scaled smoothly on a high-density screen.
+// release of the left button over it). A hidden control takes no clicks.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -23,11 +20,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool pressed_ = false;
-    DevicePicture picture_;
 };
 
 } // namespace wm
