@@ -27,4 +27,20 @@ private:
     QString x11Display;
 };
 
+// A fixture's tests run in such a session: every program they start, the program under test
+// and the tools that look at it, is a client of the session's XWayland. `Base` is an
+// EndToEndTest.
+template <class Base>
+class InWaylandSession : public Base {
+protected:
+    QProcessEnvironment environment() const override
+    {
+        QProcessEnvironment inSession = Base::environment();
+        session.addTo(inSession);
+        return inSession;
+    }
+
+    WestonSession session{this->programFolder.filePath(QStringLiteral("runtime"))};
+};
+
 } // namespace wm::e2e

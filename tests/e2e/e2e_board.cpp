@@ -124,18 +124,8 @@ TEST_F(HighDensityBoardEndToEnd, TheBoardFollowsTheDesktopsScaleAndBanishAtTwice
     EXPECT_EQ(run.waitForExit(5s), std::optional<int>(0));
 }
 
-// A Wayland session, where X11 programs run through XWayland and Qt would choose Wayland.
-class WaylandSessionEndToEnd : public BoardEndToEnd {
-protected:
-    QProcessEnvironment environment() const override
-    {
-        QProcessEnvironment inSession = BoardEndToEnd::environment();
-        session.addTo(inSession);
-        return inSession;
-    }
-
-    WestonSession session{programFolder.filePath(QStringLiteral("runtime"))};
-};
+// Where X11 programs run through XWayland and Qt would choose Wayland.
+using WaylandSessionEndToEnd = InWaylandSession<BoardEndToEnd>;
 
 TEST_F(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAndEnds)
 {

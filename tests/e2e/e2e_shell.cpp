@@ -3,6 +3,7 @@
 // server.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
+#include "tests/e2e/WestonSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -306,6 +307,21 @@ TEST_F(HighDensityShellEndToEnd, ThePreviewFillsTheHostsInsideCountedInDevicePix
     const QStringList children = previewWindowsIn(host.windowId(), preview);
     ASSERT_EQ(children.size(), 1);
     EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
+}
+
+// Where X11 programs run through XWayland and Qt would choose Wayland.
+using WaylandSessionShellEndToEnd = InWaylandSession<ShellEndToEnd>;
+
+TEST_F(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
+{
+    HostProcess host(environment(), 152, 112);
+    ASSERT_FALSE(host.windowId().isEmpty());
+    ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
+    const QStringList children = previewWindowsIn(host.windowId(), preview);
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
+    host.destroyWindow();
+    EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0)) << "the preview outlived its host";
 }
 
 } // namespace
