@@ -23,9 +23,6 @@ public:
     static std::unique_ptr<HostWindow> find(std::int64_t windowId);
     ~HostWindow() override;
 
-    // The size of the window's inside, in device pixels, as it was when it was found.
-    QSize clientSize() const { return clientSize_; }
-
     // Makes `window` (a top-level widget of ours, not yet shown) a child of this window,
     // placed at 0, 0 and covering its inside, and shows it without activating it. A newly
     // adopted child goes on top of its siblings and no other window is restacked.
@@ -41,6 +38,7 @@ private:
     void readEvents();
 
     std::unique_ptr<Connection> connection_;
+    // The size of the window's inside, in device pixels, as it was when it was found.
     QSize clientSize_;
 };
 
