@@ -1,9 +1,11 @@
 #include "platform/X11Platform.h"
 
 #include <QtGlobal>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace wm {
 namespace {
@@ -45,20 +47,38 @@ ApplicationArguments::ApplicationArguments(int argc, char** argv)
     onX11_ = platform == x11Platform || platform.startsWith(QByteArray(x11Platform) + ':');
 }
 
-bool x11DisplayOpens(const ApplicationArguments& arguments)
+X11DisplayCheck::X11DisplayCheck(const ApplicationArguments& arguments)
 {
     if (!arguments.onX11())
-        return true;
+        return;
     const QByteArray& name = arguments.x11DisplayName();
-    if (Display* display = XOpenDisplay(name.isEmpty() ? nullptr : name.constData())) {
-        XCloseDisplay(display);
-        return true;
+    // A server starting afresh after its last client left drops the connections that come
+    // meanwhile, for some milliseconds: a display that fails is tried a few more times. XCB,
+    // unlike Xlib, prints nothing when it fails.
+    constexpr int attempts = 10;
+    for (int attempt = 1; attempt <= attempts && !name.isEmpty() && !connection_; ++attempt) {
+        connection_ = xcb_connect(name.constData(), nullptr);
+        if (xcb_connection_has_error(connection_)) {
+            xcb_disconnect(connection_);
+            connection_ = nullptr;
+            if (attempt < attempts)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
+    passed_ = connection_ != nullptr;
+    if (passed_)
+        return;
     if (name.isEmpty())
         std::fprintf(stderr, "wraithmoor: cannot connect to an X display: DISPLAY is not set\n");
     else
         std::fprintf(stderr, "wraithmoor: cannot connect to the X display \"%s\"\n", name.constData());
-    return false;
+}
+
+void X11DisplayCheck::close()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+    connection_ = nullptr;
 }
 
 } // namespace wm

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <vector>
 
+struct xcb_connection_t;
+
 namespace wm {
 
 // The command line for the program's QApplication. The program is an X11 program: its window
@@ -32,9 +34,25 @@ private:
     QByteArray displayName_;
 };
 
-// Qt aborts with a core dump when its X display cannot be opened, so this is asked first.
-// False, after one line on stderr that names the display, when the program is to run on an
-// X display that cannot be opened.
-bool x11DisplayOpens(const ApplicationArguments& arguments);
+// Qt aborts with a core dump when its X display cannot be opened, so the program opens it
+// first. When it is to run on an X display that cannot be opened (within half a second), it
+// says so in one line on stderr that names the display. The connection stays open until Qt
+// has its own: an X server whose last client leaves starts afresh, and drops the connections
+// that come meanwhile.
+class X11DisplayCheck {
+public:
+    explicit X11DisplayCheck(const ApplicationArguments& arguments);
+    ~X11DisplayCheck() { close(); }
+    X11DisplayCheck(const X11DisplayCheck&) = delete;
+    X11DisplayCheck& operator=(const X11DisplayCheck&) = delete;
+
+    // False when the program is to run on X11 and its display cannot be opened.
+    bool passed() const { return passed_; }
+    void close();
+
+private:
+    bool passed_ = true;
+    xcb_connection_t* connection_ = nullptr;
+};
 
 } // namespace wm

@@ -27,7 +27,8 @@ bool anyWindowShown()
 int main(int argc, char** argv)
 {
     wm::ApplicationArguments arguments(argc, argv);
-    if (!wm::x11DisplayOpens(arguments))
+    wm::X11DisplayCheck displayCheck(arguments);
+    if (!displayCheck.passed())
         return 1;
     // The layouts are in twips at 15 per logical pixel, with fonts at 96 dpi per logical
     // pixel. On X11 Qt takes the desktop's scale factor from Xft.dpi (192 gives 2) and then
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     // a factor rounded to a whole number would leave the fonts at another dpi than the rest.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     wm::DesktopApplication app(arguments.count(), arguments.values());
+    displayCheck.close();
     try {
         wm::loadResources();
         wm::Main(wm::commandLine());

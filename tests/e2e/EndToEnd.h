@@ -26,11 +26,15 @@ using Milliseconds = std::chrono::milliseconds;
 inline const QString boardTitle = QStringLiteral("screensaverBK");
 inline const QString programTitle = QStringLiteral("SCRNSAVE:Wraithmoor Screensaver");
 
-// Xvfb on a free display number (the server chooses it), at the given size and 96 dpi. It
-// keeps its state (the resources xrdb puts there) when its last client leaves.
+// Xvfb on a free display number (the server chooses it), at the given size and 96 dpi.
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(int width = 1920, int height = 1080);
+    // What the server does when its last client leaves: start afresh, as a display manager's
+    // server does (the pointer back in the middle), or keep its state, so that resources put
+    // there with xrdb stay for the program started next.
+    enum class WhenIdle { Resets, KeepsState };
+
+    explicit VirtualDisplay(int width = 1920, int height = 1080, WhenIdle whenIdle = WhenIdle::Resets);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -75,7 +79,8 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout);
 // The fixture: a display and a program folder per test.
 class EndToEndTest : public ::testing::Test {
 protected:
-    explicit EndToEndTest(QSize screen = {1920, 1080});
+    explicit EndToEndTest(QSize screen = {1920, 1080},
+                          VirtualDisplay::WhenIdle whenIdle = VirtualDisplay::WhenIdle::Resets);
 
     // Starts the copied program with the given arguments on the test's display.
     ProgramRun& start(const QStringList& arguments);
