@@ -76,7 +76,7 @@ void FormBase::setBackColor(const QColor& color)
 
 void FormBase::setPicture(const QPixmap& picture)
 {
-    picture_ = picture;
+    picture_ = DevicePicture(picture);
     update();
 }
 
@@ -121,19 +121,26 @@ void FormBase::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
     QPainter painter(this);
+    const QRect pictureRect(QPoint(0, 0), picture_.original().size());
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         QRegion background = e->region();
-        if (!picture_.hasAlphaChannel())
-            background -= picture_.rect();
+        if (!picture_.original().hasAlphaChannel())
+            background -= pictureRect;
         for (const QRect& rect : background)
             painter.fillRect(rect, palette().window());
     }
+    // At a whole-number scale factor the pieces meet pixel for pixel; at 125 % or 150 % they
+    // are resampled, smoothly too.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap& picture = picture_.forRatio(devicePixelRatioF());
+    const qreal ratio = picture.devicePixelRatio();
     // Only the parts to repaint: the board repaints small pieces many times a second, and a
     // whole-picture draw clipped to them costs the whole picture.
     for (const QRect& rect : e->region()) {
-        const QRect covered = rect & picture_.rect();
+        const QRectF covered = rect & pictureRect;
         if (!covered.isEmpty())
-            painter.drawPixmap(covered.topLeft(), picture_, covered);
+            painter.drawPixmap(covered, picture,
+                               QRectF(covered.topLeft() * ratio, covered.size() * ratio));
     }
 }
 

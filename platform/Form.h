@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DevicePicture.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -36,7 +38,8 @@ protected:
     // Places the client area's top-left corner on the screen, in twips.
     void placeAtTwips(int left, int top);
     void centreOnScreen();
-    // The background: a colour, and a picture drawn at the top-left at its own size.
+    // The background: a colour, and a picture drawn at the top-left at its own size (in
+    // logical pixels: smoothly scaled on a high-density screen).
     void setBackColor(const QColor& color);
     void setPicture(const QPixmap& picture);
     void setProgramIcon();
@@ -52,7 +55,7 @@ protected:
 
 private:
     void noteActivated();
-    QPixmap picture_;
+    DevicePicture picture_;
 };
 
 // The one-instance rule, per window class: `frmFight::get()` is the form's first

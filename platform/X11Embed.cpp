@@ -1,13 +1,17 @@
 #include "platform/X11Embed.h"
 
+#include "platform/X11Display.h"
+
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
 #include <stdexcept>
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace wm {
 namespace {
@@ -23,6 +27,32 @@ int recordError(Display*, XErrorEvent* error)
 {
     lastErrorCode = error->error_code;
     return 0;
+}
+
+// Qt's own connection to the X server.
+QNativeInterface::QX11Application& qtX11()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display() || !x11->connection())
+        throw std::runtime_error("Cannot place a window inside another program's window on the \""
+                                 + QGuiApplication::platformName().toStdString() + "\" platform");
+    return *x11;
+}
+
+// Every id that a client creates lies in the block the server gave its connection, whether
+// a window of ours or one of Qt's hidden helper windows.
+bool createdByUs(QNativeInterface::QX11Application& x11, std::int64_t windowId)
+{
+    const xcb_setup_t* setup = xcb_get_setup(x11.connection());
+    return (static_cast<std::uint32_t>(windowId) & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+// The logical size that covers a size in device pixels at this scale factor; at 125 % or
+// 150 % the last device pixel may stick out, and the host's edge clips it.
+QSize logicalSizeCovering(const QSize& devicePixels, qreal ratio)
+{
+    return {static_cast<int>(std::ceil(devicePixels.width() / ratio)),
+            static_cast<int>(std::ceil(devicePixels.height() / ratio))};
 }
 
 } // namespace
@@ -45,10 +75,14 @@ std::unique_ptr<HostWindow> HostWindow::find(std::int64_t windowId)
 {
     if (windowId <= 0 || windowId > largestWindowId)
         return nullptr;
+    QNativeInterface::QX11Application& x11 = qtX11();
+    if (createdByUs(x11, windowId))
+        return nullptr;
+    const QByteArray displayName = qtX11DisplayName();
     auto connection = std::make_unique<Connection>();
-    connection->display = XOpenDisplay(nullptr);
+    connection->display = XOpenDisplay(displayName.constData());
     if (!connection->display)
-        throw std::runtime_error("Cannot open the X display \"" + qEnvironmentVariable("DISPLAY").toStdString()
+        throw std::runtime_error("Cannot open the X display \"" + displayName.toStdString()
                                  + "\" to find the preview window");
     connection->window = static_cast<Window>(windowId);
 
@@ -61,7 +95,7 @@ std::unique_ptr<HostWindow> HostWindow::find(std::int64_t windowId)
     const Status found = XGetWindowAttributes(connection->display, connection->window, &attributes);
     XSync(connection->display, False);
     XSetErrorHandler(previous);
-    if (found == 0 || lastErrorCode != 0)
+    if (found == 0 || lastErrorCode != 0 || attributes.root == connection->window)
         return nullptr;
     return std::unique_ptr<HostWindow>(
         new HostWindow(std::move(connection), QSize(attributes.width, attributes.height)));
@@ -92,20 +126,15 @@ void HostWindow::readEvents()
     }
 }
 
-void HostWindow::adopt(QWidget* window, const QSize& size)
+void HostWindow::adopt(QWidget* window)
 {
     // Qt's own stand-in for the foreign window lets Qt keep our window's native state right.
     // It is kept for the rest of the process: a child window's life is tied to its parent's.
-    QWindow* host = QGuiApplication::platformName() == QLatin1String("xcb")
-        ? QWindow::fromWinId(static_cast<WId>(connection_->window))
-        : nullptr;
-    if (!host)
-        throw std::runtime_error("Cannot place a window inside another program's window on the \""
-                                 + QGuiApplication::platformName().toStdString() + "\" platform");
+    QWindow* host = QWindow::fromWinId(static_cast<WId>(connection_->window));
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->winId();
     window->windowHandle()->setParent(host);
-    window->setGeometry(0, 0, size.width(), size.height());
+    window->setGeometry(QRect(QPoint(0, 0), logicalSizeCovering(clientSize_, host->devicePixelRatio())));
     window->show();
 }
 

@@ -16,19 +16,17 @@ namespace wm {
 class HostWindow : public QObject {
     Q_OBJECT
 public:
-    // The X window with this id on the program's display, or nullptr when the id names no
-    // window. Throws std::runtime_error when the display cannot be opened.
+    // The X window with this id on the display the program runs on, or nullptr when the id
+    // names no window, or names the root window or a window of this program: a window of
+    // ours would keep the preview alive for ever. Throws std::runtime_error when the program
+    // does not run on X11 or the display cannot be opened a second time.
     static std::unique_ptr<HostWindow> find(std::int64_t windowId);
     ~HostWindow() override;
 
-    // The size of the window's inside, in pixels, as it was when it was found.
-    QSize clientSize() const { return clientSize_; }
-
     // Makes `window` (a top-level widget of ours, not yet shown) a child of this window,
-    // placed at 0, 0 with the given size, and shows it without activating it. A newly
-    // adopted child goes on top of its siblings and no other window is restacked. Throws
-    // std::runtime_error when the program does not run on X11 itself.
-    void adopt(QWidget* window, const QSize& size);
+    // placed at 0, 0 and covering its inside, and shows it without activating it. A newly
+    // adopted child goes on top of its siblings and no other window is restacked.
+    void adopt(QWidget* window);
 
 signals:
     // The host window was destroyed (emitted once).
@@ -40,6 +38,7 @@ private:
     void readEvents();
 
     std::unique_ptr<Connection> connection_;
+    // The size of the window's inside, in device pixels, as it was when it was found.
     QSize clientSize_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/X11WindowSearch.h"
 
+#include "platform/X11Display.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -96,7 +98,8 @@ std::unique_ptr<Window, XFreeDeleter> childrenOf(Display* display, Window window
 
 bool x11WindowWithTitleExists(const QString& title)
 {
-    const DisplayHandle display(XOpenDisplay(nullptr));
+    const QByteArray displayName = qtX11DisplayName();
+    const DisplayHandle display(displayName.isEmpty() ? nullptr : XOpenDisplay(displayName.constData()));
     if (!display)
         return false;
     const auto previousHandler = XSetErrorHandler(ignoreXError);

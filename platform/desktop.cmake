@@ -9,7 +9,7 @@ foreach(core ${wm_platform_core_sources})
 endforeach()
 add_library(wm_platform_gui STATIC ${wm_platform_gui_sources})
 target_include_directories(wm_platform_gui PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(wm_platform_gui PUBLIC wm_platform Qt6::Widgets PRIVATE X11::X11)
+target_link_libraries(wm_platform_gui PUBLIC wm_platform Qt6::Widgets PRIVATE X11::X11 X11::xcb)
 # The program's version numbers, as the about box shows them (platform/ProgramVersion.h).
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/ProgramVersion.cpp PROPERTIES COMPILE_DEFINITIONS
   "WM_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};WM_VERSION_MINOR=${PROJECT_VERSION_MINOR};WM_VERSION_REVISION=${PROJECT_VERSION_PATCH}")

@@ -45,7 +45,7 @@ void showPreview(const QString& commandLine)
         std::fprintf(stderr, "wraithmoor: no window %d to show the preview in\n", static_cast<int>(parent));
         endProgram(0);
     }
-    host->adopt(&display, host->clientSize());
+    host->adopt(&display);
     // Our window went with the host's: there is nothing left to show.
     QObject::connect(host.get(), &HostWindow::gone, [] { endProgram(0); });
     // The watch lasts as long as the preview window.

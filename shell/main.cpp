@@ -1,6 +1,7 @@
 // The executable wraithmoor: the application, the pictures and fonts, then Main.
 #include "platform/DesktopApplication.h"
 #include "platform/ProgramEnd.h"
+#include "platform/X11Platform.h"
 #include "resources/Resources.h"
 #include "shell/Main.h"
 
@@ -25,11 +26,17 @@ bool anyWindowShown()
 
 int main(int argc, char** argv)
 {
-    // The layouts are in twips at 15 per pixel, that is 96 dots per inch; fonts in points must
-    // render at that same 96 dpi whatever the X server reports, or the texts leave their boxes.
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    wm::DesktopApplication app(argc, argv);
+    wm::ApplicationArguments arguments(argc, argv);
+    wm::X11DisplayCheck displayCheck(arguments);
+    if (!displayCheck.passed())
+        return 1;
+    // The layouts are in twips at 15 per logical pixel, with fonts at 96 dpi per logical
+    // pixel. On X11 Qt takes the desktop's scale factor from Xft.dpi (192 gives 2) and then
+    // reports 96 dpi per logical pixel, so pictures, texts and click areas all scale alike;
+    // a factor rounded to a whole number would leave the fonts at another dpi than the rest.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    wm::DesktopApplication app(arguments.count(), arguments.values());
+    displayCheck.close();
     try {
         wm::loadResources();
         wm::Main(wm::commandLine());

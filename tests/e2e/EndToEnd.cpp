@@ -52,13 +52,16 @@ void copyFolder(const QString& from, const QString& to)
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay(int width, int height)
+VirtualDisplay::VirtualDisplay(int width, int height, WhenIdle whenIdle)
 {
     // -displayfd: the server takes the first free display number and writes it on our pipe.
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")};
+    if (whenIdle == WhenIdle::KeepsState)
+        arguments << QStringLiteral("-noreset");
+    server.start(QStringLiteral("Xvfb"), arguments);
     QByteArray number;
     while (!number.contains('\n') && server.waitForReadyRead(10'000))
         number += server.readAllStandardOutput();
@@ -116,7 +119,8 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout)
     return true;
 }
 
-EndToEndTest::EndToEndTest()
+EndToEndTest::EndToEndTest(QSize screen, VirtualDisplay::WhenIdle whenIdle)
+    : display(screen.width(), screen.height(), whenIdle)
 {
     if (!programFolder.isValid())
         throw std::runtime_error("cannot create a temporary program folder");

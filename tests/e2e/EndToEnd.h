@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,7 +29,12 @@ inline const QString programTitle = QStringLiteral("SCRNSAVE:Wraithmoor Screensa
 // Xvfb on a free display number (the server chooses it), at the given size and 96 dpi.
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(int width = 1920, int height = 1080);
+    // What the server does when its last client leaves: start afresh, as a display manager's
+    // server does (the pointer back in the middle), or keep its state, so that resources put
+    // there with xrdb stay for the program started next.
+    enum class WhenIdle { Resets, KeepsState };
+
+    explicit VirtualDisplay(int width = 1920, int height = 1080, WhenIdle whenIdle = WhenIdle::Resets);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -73,7 +79,8 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout);
 // The fixture: a display and a program folder per test.
 class EndToEndTest : public ::testing::Test {
 protected:
-    EndToEndTest();
+    explicit EndToEndTest(QSize screen = {1920, 1080},
+                          VirtualDisplay::WhenIdle whenIdle = VirtualDisplay::WhenIdle::Resets);
 
     // Starts the copied program with the given arguments on the test's display.
     ProgramRun& start(const QStringList& arguments);
@@ -97,8 +104,9 @@ protected:
 
     // Runs an X client on the test's display; its stdout, or fails the test.
     QString runOnDisplay(const QString& program, const QStringList& arguments) const;
-    // The environment of the programs started on the test's display.
-    QProcessEnvironment environment() const;
+    // The environment of the programs started on the test's display; a desktop session of
+    // another kind adds its own.
+    virtual QProcessEnvironment environment() const;
     // Programs in this folder come first on the PATH of the programs started from now on
     // (stand-ins for the desktop's own commands).
     void prependToPath(const QString& folder) { pathPrefix = folder; }

@@ -1,6 +1,9 @@
 // The running mode on a real X server: the board's window, the single-instance rule, the
-// modes of the command line, the failures of the data folder and the way out.
+// modes of the command line, the failures of the data folder and the way out; on a
+// high-density screen and in a Wayland session too.
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/HighDensityScreen.h"
+#include "tests/e2e/WestonSession.h"
 
 #include <QFile>
 
@@ -9,6 +12,8 @@ namespace {
 
 class BoardEndToEnd : public EndToEndTest {
 protected:
+    using EndToEndTest::EndToEndTest;
+
     // A board started with the command line, once its window shows.
     QString startBoard(const QStringList& arguments)
     {
@@ -36,6 +41,18 @@ TEST_F(BoardEndToEnd, ASecondRunningModeEndsWithinASecondWithoutAWindow)
 {
     ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
     ProgramRun& second = start({QStringLiteral("/s")});
+    EXPECT_EQ(second.waitForExit(1000ms), std::optional<int>(0));
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
+TEST_F(BoardEndToEnd, ASecondRunningModeLooksOnTheDisplayOptionsServer)
+{
+    QProcessEnvironment withoutDisplay = environment();
+    withoutDisplay.remove(QStringLiteral("DISPLAY"));
+    const QStringList arguments{QStringLiteral("-display"), display.name(), QStringLiteral("/s")};
+    ProgramRun first(programPath, arguments, withoutDisplay);
+    ASSERT_TRUE(waitForWindow(boardTitle)) << first.errorOutput().toStdString();
+    ProgramRun second(programPath, arguments, withoutDisplay);
     EXPECT_EQ(second.waitForExit(1000ms), std::optional<int>(0));
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
@@ -109,6 +126,31 @@ TEST_F(BoardEndToEnd, MovingTheMouseAndPressingKeysLeaveTheBoardRunning)
     pressKey(*window, QStringLiteral("Escape"));
     click(1500, 900);
     EXPECT_FALSE(run.waitForExit(500ms));
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
+using HighDensityBoardEndToEnd = OnHighDensityScreen<BoardEndToEnd>;
+
+TEST_F(HighDensityBoardEndToEnd, TheBoardFollowsTheDesktopsScaleAndBanishAtTwiceItsPlaceEndsIt)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    const std::optional<QString> window = waitForWindow(boardTitle);
+    ASSERT_TRUE(window) << run.errorOutput().toStdString();
+    EXPECT_EQ(windowInfo(*window).geometry, QRect(0, 0, 3840, 2160));
+    // Twice the middle of the Banish area over the left red button (140, 516 at 1x).
+    click(140 * scale, 516 * scale);
+    EXPECT_EQ(run.waitForExit(5s), std::optional<int>(0));
+}
+
+// Where X11 programs run through XWayland and Qt would choose Wayland.
+using WaylandSessionEndToEnd = InWaylandSession<BoardEndToEnd>;
+
+TEST_F(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAndEnds)
+{
+    // An X11 window: the board is found on XWayland's display.
+    ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
+    ProgramRun& second = start({QStringLiteral("/s")});
+    EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "a second board opened";
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
 

@@ -1,9 +1,13 @@
 // The screensaver shell on a real X server: the preview inside a host's window, the about
-// box and its link, the options window opened from the board.
+// box and its link, the options window opened from the board, and a start without an X
+// server.
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/HighDensityScreen.h"
+#include "tests/e2e/WestonSession.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 namespace wm::e2e {
@@ -49,8 +53,38 @@ QString hexId(const QString& decimalId)
     return QStringLiteral("0x%1").arg(decimalId.toULong(), 0, 16);
 }
 
+QString decimalId(const QString& hexadecimalId)
+{
+    return QString::number(hexadecimalId.toULong(nullptr, 16));
+}
+
+// An environment as the kernel hands it over (NAME=value entries, each ended by a NUL),
+// against the one a program was started with: the variables that differ, one a line.
+QString environmentDifferences(const QByteArray& handedOver, const QProcessEnvironment& started)
+{
+    QMap<QString, QString> got;
+    for (const QByteArray& entry : handedOver.split('\0')) {
+        const qsizetype equals = entry.indexOf('=');
+        if (equals > 0)
+            got.insert(QString::fromLocal8Bit(entry.left(equals)), QString::fromLocal8Bit(entry.mid(equals + 1)));
+    }
+    QStringList differences;
+    for (const QString& name : started.keys()) {
+        if (got.value(name) != started.value(name) || !got.contains(name))
+            differences << name + QStringLiteral(" was \"") + started.value(name) + QStringLiteral("\", is ")
+                    + (got.contains(name) ? u'"' + got.value(name) + u'"' : QStringLiteral("unset"));
+    }
+    for (const QString& name : got.keys()) {
+        if (!started.contains(name))
+            differences << name + QStringLiteral(" added: \"") + got.value(name) + u'"';
+    }
+    return differences.join(u'\n');
+}
+
 class ShellEndToEnd : public EndToEndTest {
 protected:
+    using EndToEndTest::EndToEndTest;
+
     // The children of an X window, by xwininfo's hexadecimal ids.
     QStringList childrenOf(const QString& windowId) const
     {
@@ -69,6 +103,14 @@ protected:
             return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(R"(:\s*(-?\d+))")).match(text).captured(1).toInt();
         };
         return {number("Relative upper-left X"), number("Relative upper-left Y"), number("Width"), number("Height")};
+    }
+    // The windows the preview put inside the host, once there are any.
+    QStringList previewWindowsIn(const QString& hostId, ProgramRun& preview) const
+    {
+        QStringList children;
+        if (!waitUntil([&] { return !(children = childrenOf(hexId(hostId))).isEmpty(); }, 10s))
+            ADD_FAILURE() << "no window inside the host; the program said: " << preview.errorOutput().toStdString();
+        return children;
     }
     // A failure that the program reports in its critical box and on stderr, then ends.
     void expectEndsWithError(const QStringList& arguments, const QString& failure)
@@ -92,13 +134,10 @@ TEST_F(ShellEndToEnd, ThePreviewFillsTheHostWindowAndEndsWithIt)
 {
     HostProcess host(environment(), 152, 112);
     ASSERT_FALSE(host.windowId().isEmpty());
-    const QString hostId = hexId(host.windowId());
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), host.windowId()});
     ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
 
-    QStringList children;
-    ASSERT_TRUE(waitUntil([&] { return !(children = childrenOf(hostId)).isEmpty(); }, 10s))
-        << "no window inside the host; the program said: " << preview.errorOutput().toStdString();
+    const QStringList children = previewWindowsIn(host.windowId(), preview);
     ASSERT_EQ(children.size(), 1);
     EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
     EXPECT_TRUE(waitUntil([&] { return windowInfo(children.first()).viewable; }, 5s));
@@ -119,6 +158,78 @@ TEST_F(ShellEndToEnd, APreviewForAWindowThatIsGoneEndsAtOnce)
     EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0));
 }
 
+TEST_F(ShellEndToEnd, APreviewOnTheDisplayOptionsServerFillsTheHostWithoutADisplayVariable)
+{
+    HostProcess host(environment(), 152, 112);
+    QProcessEnvironment withoutDisplay = environment();
+    withoutDisplay.remove(QStringLiteral("DISPLAY"));
+    ProgramRun preview(programPath, {QStringLiteral("-display"), display.name(), QStringLiteral("/p"), host.windowId()},
+                       withoutDisplay);
+    const QStringList children = previewWindowsIn(host.windowId(), preview);
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
+    host.destroyWindow();
+    EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0)) << "the preview outlived its host";
+}
+
+TEST_F(ShellEndToEnd, APreviewForTheRootWindowOrAWindowOfItsOwnEndsAtOnce)
+{
+    const QString root = QRegularExpression(QStringLiteral(R"(Window id: (0x[0-9a-f]+))"))
+                             .match(runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-root")}))
+                             .captured(1);
+    ASSERT_FALSE(root.isEmpty());
+
+    // A board alone on the server: Qt's client leader, a hidden window, comes with every
+    // start of the program. A start that follows gets the same block of ids from the server
+    // and creates the same window first, so the id names a window of the later start's own.
+    ProgramRun& board = start({QStringLiteral("x")});
+    const std::optional<QString> boardWindow = waitForWindow(boardTitle);
+    ASSERT_TRUE(boardWindow) << board.errorOutput().toStdString();
+    const QString leader =
+        QRegularExpression(QStringLiteral(R"(window id # (0x[0-9a-f]+))"))
+            .match(runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), *boardWindow, QStringLiteral("WM_CLIENT_LEADER")}))
+            .captured(1);
+    ASSERT_FALSE(leader.isEmpty());
+    // The board's Banish area.
+    click(140, 516);
+    ASSERT_EQ(board.waitForExit(5s), std::optional<int>(0));
+
+    for (const QString& id : {decimalId(root), decimalId(leader)}) {
+        SCOPED_TRACE(id.toStdString());
+        ProgramRun& preview = start({QStringLiteral("/p"), id});
+        EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0)) << "the preview would never end";
+        EXPECT_TRUE(preview.errorOutput().contains(QStringLiteral("no window ") + id)) << preview.errorOutput().toStdString();
+    }
+}
+
+TEST_F(ShellEndToEnd, WithoutAnXServerTheProgramNamesTheDisplayInOneLineAndEndsWithStatusOne)
+{
+    // A display number that no server holds: none has locked it.
+    int free = 4000;
+    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(free)))
+        ++free;
+    const QString nowhere = QStringLiteral(":%1").arg(free);
+    struct Case {
+        QString display; // empty: no DISPLAY at all
+        QString said;
+    };
+    const Case cases[] = {
+        {nowhere, QStringLiteral("wraithmoor: cannot connect to the X display \"%1\"\n").arg(nowhere)},
+        {QString(), QStringLiteral("wraithmoor: cannot connect to an X display: DISPLAY is not set\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display.toStdString());
+        QProcessEnvironment env = environment();
+        env.remove(QStringLiteral("DISPLAY"));
+        if (!c.display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), c.display);
+        ProgramRun run(programPath, {QStringLiteral("/s")}, env);
+        // A crash, an abort with its core dump among them, reads as -1.
+        EXPECT_EQ(run.waitForExit(5s), std::optional<int>(1));
+        EXPECT_EQ(run.errorOutput().toStdString(), c.said.toStdString());
+    }
+}
+
 TEST_F(ShellEndToEnd, APreviewWithoutAWindowNumberEndsWithItsError)
 {
     expectEndsWithError({QStringLiteral("/p")}, QStringLiteral("Invalid procedure call or argument"));
@@ -127,13 +238,17 @@ TEST_F(ShellEndToEnd, APreviewWithoutAWindowNumberEndsWithItsError)
 
 TEST_F(ShellEndToEnd, TheConfigurationRequestShowsTheAboutBoxWhoseLinkOpensTheSite)
 {
-    // A stand-in for the desktop's URL opener that writes down what it was given.
+    // A stand-in for the desktop's URL opener that writes down what it was given and the
+    // environment it was started with (before the shell adds its own).
     const QString bin = programFolder.filePath(QStringLiteral("bin"));
     const QString opened = programFolder.filePath(QStringLiteral("opened.txt"));
+    const QString openersEnvironment = programFolder.filePath(QStringLiteral("environment"));
     ASSERT_TRUE(QDir().mkpath(bin));
     QFile opener(bin + QStringLiteral("/xdg-open"));
     ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(opened).toUtf8());
+    opener.write(QStringLiteral("#!/bin/sh\ncat /proc/$$/environ > '%2'\nprintf '%s\\n' \"$@\" >> '%1'\n")
+                     .arg(opened, openersEnvironment)
+                     .toUtf8());
     opener.close();
     opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     prependToPath(bin);
@@ -149,6 +264,10 @@ TEST_F(ShellEndToEnd, TheConfigurationRequestShowsTheAboutBoxWhoseLinkOpensTheSi
     QFile record(opened);
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
     EXPECT_EQ(record.readAll(), QByteArray("https://wraithmoor.example/\n"));
+    // The browser gets the user's environment: nothing the program set for Qt.
+    QFile given(openersEnvironment);
+    ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+    EXPECT_EQ(environmentDifferences(given.readAll(), environment()).toStdString(), "");
     EXPECT_TRUE(run.isRunning());
     EXPECT_EQ(visibleWindows(aboutTitle).size(), 1);
 
@@ -177,6 +296,32 @@ TEST_F(ShellEndToEnd, TheBoardsOptionsTextOpensTheOptionsWhichSaveTheSpeed)
         << readDataFile(QStringLiteral("Speed.txt")).toStdString();
     EXPECT_TRUE(waitUntil([this] { return visibleWindows(optionsTitle).isEmpty(); }, 5s));
     EXPECT_TRUE(run.isRunning());
+}
+
+using HighDensityShellEndToEnd = OnHighDensityScreen<ShellEndToEnd>;
+
+TEST_F(HighDensityShellEndToEnd, ThePreviewFillsTheHostsInsideCountedInDevicePixels)
+{
+    HostProcess host(environment(), 152, 112);
+    ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
+    const QStringList children = previewWindowsIn(host.windowId(), preview);
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
+}
+
+// Where X11 programs run through XWayland and Qt would choose Wayland.
+using WaylandSessionShellEndToEnd = InWaylandSession<ShellEndToEnd>;
+
+TEST_F(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
+{
+    HostProcess host(environment(), 152, 112);
+    ASSERT_FALSE(host.windowId().isEmpty());
+    ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
+    const QStringList children = previewWindowsIn(host.windowId(), preview);
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
+    host.destroyWindow();
+    EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0)) << "the preview outlived its host";
 }
 
 } // namespace

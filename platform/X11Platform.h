@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace wm {
+
+// The command line for the program's QApplication. The program is an X11 program: its window
+// search, its preview embedding and its window titles speak to the X server. So Qt's X11
+// platform (xcb) is asked for, also in a Wayland session where Qt would choose Wayland, unless
+// the user chose a platform (QT_QPA_PLATFORM or -platform). The choice goes on the command
+// line, which Qt takes out again, rather than into the environment, which every program we
+// start would inherit.
+class ApplicationArguments {
+public:
+    ApplicationArguments(int argc, char** argv);
+    ApplicationArguments(const ApplicationArguments&) = delete;
+    ApplicationArguments& operator=(const ApplicationArguments&) = delete;
+
+    // For QApplication, which keeps both and takes its own options out of them.
+    int& count() { return count_; }
+    char** values() { return values_.data(); }
+
+    // Whether Qt will run on X11, and on which display: -display's value, else $DISPLAY.
+    bool onX11() const { return onX11_; }
+    const QByteArray& x11DisplayName() const { return displayName_; }
+
+private:
+    std::vector<char*> values_;
+    int count_ = 0;
+    bool onX11_ = false;
+    QByteArray displayName_;
+};
+
+// Qt aborts with a core dump when its X display cannot be opened, so the program opens it
+// first. When it is to run on an X display that cannot be opened (within half a second), it
+// says so in one line on stderr that names the display. The connection stays open until Qt
+// has its own: an X server whose last client leaves starts afresh, and drops the connections
+// that come meanwhile.
+class X11DisplayCheck {
+public:
+    explicit X11DisplayCheck(const ApplicationArguments& arguments);
+    ~X11DisplayCheck() { close(); }
+    X11DisplayCheck(const X11DisplayCheck&) = delete;
+    X11DisplayCheck& operator=(const X11DisplayCheck&) = delete;
+
+    // False when the program is to run on X11 and its display cannot be opened.
+    bool passed() const { return passed_; }
+    void close();
+
+private:
+    bool passed_ = true;
+    xcb_connection_t* connection_ = nullptr;
+};
+
+} // namespace wm
