@@ -58,17 +58,8 @@ protected:
     }
 
     // The program's viewable windows with an empty caption (the question dialog, the journal
-    // window), by their empty WM_NAME; the root window has no name either.
-    QStringList untitledWindows() const
-    {
-        static const QRegularExpression rootId(QStringLiteral("Window id: (\\d+)"));
-        const QString rootInfo =
-            runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-int")});
-        const QString root = rootId.match(rootInfo).captured(1);
-        QStringList found = visibleWindows(QString());
-        found.removeAll(root);
-        return found;
-    }
+    // window).
+    QStringList untitledWindows() const { return visibleWindows(QString()); }
 
     // The middle of the Question area over the right cyan button: 7267, 8467 twips.
     void clickQuestionArea() const { click(484, 564); }
