@@ -23,7 +23,8 @@ public:
     // window, also when the user comes back to it from another window of the program.
     virtual void Form_Activate() {}
 
-    // Shows the window modeless, in front, and makes it the active window.
+    // Shows the window modeless, in front, and makes it the active window: also one that
+    // the user has minimised. It takes the place its layout gives it at each showing.
     void showModeless();
 
 protected:
@@ -33,9 +34,14 @@ protected:
     void setFrame(Frame frame);
     void hideFromTaskbar();
     void setClientTwips(int width, int height);
-    // Places the client area's top-left corner on the screen, in twips.
+    // Where the window shows. By coordinates: the client area's top-left corner on the
+    // screen, in twips, at every showing (a window manager that reframes a hidden window
+    // may have moved it). Centred: the window with the window manager's frame, at the
+    // first showing of each load; later showings keep the place. Covering the screen: full
+    // screen at every showing (window managers drop that state when a window is hidden).
     void placeAtTwips(int left, int top);
     void centreOnScreen();
+    void coverScreen();
     // The background: a colour, and a picture drawn at the top-left at its own size.
     void setBackColor(const QColor& color);
     void setPicture(const QPixmap& picture);
@@ -51,8 +57,19 @@ protected:
     virtual void forgetInstance() = 0;
 
 private:
+    enum class Placement { Free, Coordinates, Centred, FullScreen };
+
     void noteActivated();
+    void takePlace();
+    void centreWithFrame(const QMargins& frame);
     QPixmap picture_;
+    Frame frame_ = Frame::FixedSingle;
+    Placement placement_ = Placement::Free;
+    QPoint place_;
+    // Centred: the next showing is the load's first; then, shown but not yet seen in the
+    // window manager's frame.
+    bool centreAtShowing_ = false;
+    bool awaitingFrame_ = false;
 };
 
 // The one-instance rule, per window class: `frmFight::get()` is the form's first

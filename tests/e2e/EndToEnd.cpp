@@ -317,6 +317,10 @@ bool EndToEndTest::carriesProgramIcon(const QString& windowId) const
 
 void EndToEndTest::moveMouse(int x, int y) const
 {
+    // --sync waits for the pointer to move, for ever when it is already there.
+    const QString location = runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")});
+    if (location.startsWith(QStringLiteral("x:%1 y:%2 ").arg(x).arg(y)))
+        return;
     runOnDisplay(QStringLiteral("xdotool"),
                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x), QString::number(y)});
 }

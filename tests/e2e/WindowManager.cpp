@@ -74,11 +74,14 @@ WindowManager::WindowManager(const QString& name, const QProcessEnvironment& env
         throw std::runtime_error(("cannot start " + name).toStdString());
 
     const bool managing = waitUntil(
-        [&] { return process.state() == QProcess::NotRunning || managesTheScreen(own); }, 10s);
+        [&] { return process.state() == QProcess::NotRunning || managesTheScreen(own); }, 20s);
     if (!managing || process.state() == QProcess::NotRunning) {
+        const QString how = process.state() == QProcess::NotRunning
+                                ? QStringLiteral("ended with status %1").arg(process.exitCode())
+                                : QStringLiteral("runs");
         const QString said = QString::fromLocal8Bit(process.readAllStandardError());
         end();
-        throw std::runtime_error((name + " does not manage the screen: " + said).toStdString());
+        throw std::runtime_error((name + " does not manage the screen (" + how + "): " + said).toStdString());
     }
 }
 

@@ -1,10 +1,12 @@
 // The screensaver shell on a real X server: the preview inside a host's window, the about
 // box and its link, the options window opened from the board.
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/WindowManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cstdlib>
 
 namespace wm::e2e {
 namespace {
@@ -142,6 +144,7 @@ TEST_F(ShellEndToEnd, TheConfigurationRequestShowsTheAboutBoxWhoseLinkOpensTheSi
     const std::optional<QString> about = waitForWindow(aboutTitle);
     ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
     EXPECT_EQ(windowInfo(*about).geometry.size(), QSize(378, 286));
+    EXPECT_TRUE(carriesProgramIcon(*about));
 
     // The middle of the link: 240, 3480 twips, 3870 x 465.
     clickIn(*about, 145, 247);
@@ -178,6 +181,32 @@ TEST_F(ShellEndToEnd, TheBoardsOptionsTextOpensTheOptionsWhichSaveTheSpeed)
     EXPECT_TRUE(waitUntil([this] { return visibleWindows(optionsTitle).isEmpty(); }, 5s));
     EXPECT_TRUE(run.isRunning());
 }
+
+class ShellUnderWindowManager : public ShellEndToEnd, public ::testing::WithParamInterface<const char*> {
+protected:
+    WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
+};
+
+TEST_P(ShellUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
+{
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return isFramed(*about); }, 5s));
+    // The frame's middle on the screen's middle, 960, 540, give or take a pixel.
+    QRect frame;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            frame = frameGeometry(*about);
+            return std::abs(2 * frame.x() + frame.width() - 1920) <= 2
+                   && std::abs(2 * frame.y() + frame.height() - 1080) <= 2;
+        },
+        3s))
+        << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e
