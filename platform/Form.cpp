@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Twips.h"
+#include "platform/X11FrameExtents.h"
 #include "platform/X11WindowTitle.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 namespace wm {
 namespace {
@@ -166,13 +166,13 @@ bool FormBase::event(QEvent* e)
         noteActivated();
     if (e->type() == QEvent::Show && windowTitle().isEmpty())
         clearWindowTitleOnScreen(this);
-    // The window manager has framed a window shown centred: centre it with its frame.
-    if (e->type() == QEvent::Move && awaitingFrame_ && windowHandle()) {
-        const QMargins frame = windowHandle()->frameMargins();
-        if (!frame.isNull()) {
+    // Once the window manager has framed a window shown centred (it says so before it moves
+    // or activates the window), centre it with its frame.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::WindowActivate) && awaitingFrame_) {
+        if (const std::optional<QMargins> frame = x11FrameExtents(this)) {
             awaitingFrame_ = false;
-            knownFrame(frame_) = frame;
-            centreWithFrame(frame);
+            knownFrame(frame_) = *frame;
+            centreWithFrame(*frame);
         }
     }
     return QWidget::event(e);
@@ -182,6 +182,13 @@ void FormBase::hideEvent(QHideEvent* e)
 {
     if (lastActive == this)
         lastActive = nullptr;
+    // Shown again, a window comes back where it was, also one the user has moved.
+    if (placement_ == Placement::Coordinates || placement_ == Placement::Centred) {
+        placement_ = Placement::Coordinates;
+        place_ = geometry().topLeft();
+        centreAtShowing_ = false;
+        awaitingFrame_ = false;
+    }
     QWidget::hideEvent(e);
 }
 

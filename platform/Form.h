@@ -24,7 +24,7 @@ public:
     virtual void Form_Activate() {}
 
     // Shows the window modeless, in front, and makes it the active window: also one that
-    // the user has minimised. It takes the place its layout gives it at each showing.
+    // the user has minimised. Its place: below.
     void showModeless();
 
 protected:
@@ -35,10 +35,10 @@ protected:
     void hideFromTaskbar();
     void setClientTwips(int width, int height);
     // Where the window shows. By coordinates: the client area's top-left corner on the
-    // screen, in twips, at every showing (a window manager that reframes a hidden window
-    // may have moved it). Centred: the window with the window manager's frame, at the
-    // first showing of each load; later showings keep the place. Covering the screen: full
-    // screen at every showing (window managers drop that state when a window is hidden).
+    // screen, in twips. Centred: the window with the window manager's frame. Covering the
+    // screen: full screen. A window shown again comes back where it was when it was hidden,
+    // and full screen again: window managers move hidden windows (metacity by its title
+    // bar) and drop the full-screen state of hidden windows.
     void placeAtTwips(int left, int top);
     void centreOnScreen();
     void coverScreen();

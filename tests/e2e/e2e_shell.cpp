@@ -184,6 +184,22 @@ TEST_F(ShellEndToEnd, TheBoardsOptionsTextOpensTheOptionsWhichSaveTheSpeed)
 
 class ShellUnderWindowManager : public ShellEndToEnd, public ::testing::WithParamInterface<const char*> {
 protected:
+    // Waits until the window sits in the manager's frame with the frame's middle on the
+    // screen's middle (960, 540), give or take a pixel.
+    void expectCentredInItsFrame(const QString& window) const
+    {
+        ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
+        QRect frame;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                frame = frameGeometry(window);
+                return std::abs(2 * frame.x() + frame.width() - 1920) <= 2
+                       && std::abs(2 * frame.y() + frame.height() - 1080) <= 2;
+            },
+            3s))
+            << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+    }
+
     WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
 };
 
@@ -192,17 +208,24 @@ TEST_P(ShellUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
     ProgramRun& run = start({QStringLiteral("/c")});
     const std::optional<QString> about = waitForWindow(aboutTitle);
     ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return isFramed(*about); }, 5s));
-    // The frame's middle on the screen's middle, 960, 540, give or take a pixel.
-    QRect frame;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            frame = frameGeometry(*about);
-            return std::abs(2 * frame.x() + frame.width() - 1920) <= 2
-                   && std::abs(2 * frame.y() + frame.height() - 1080) <= 2;
-        },
-        3s))
-        << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+    expectCentredInItsFrame(*about);
+}
+
+TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    ASSERT_TRUE(waitForWindow(boardTitle)) << run.errorOutput().toStdString();
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        // The middle of "Options": 0, 8520 twips, 1095 x 375.
+        click(36, 580);
+        const std::optional<QString> options = waitForWindow(optionsTitle);
+        ASSERT_TRUE(options) << "no options window; the program said: " << run.errorOutput().toStdString();
+        expectCentredInItsFrame(*options);
+        // The middle of Cancel (2880, 2520 twips, 1215 x 495), which hides the window.
+        clickIn(*options, 232, 184);
+        ASSERT_TRUE(waitUntil([this] { return visibleWindows(optionsTitle).isEmpty(); }, 5s));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,

@@ -127,7 +127,7 @@ TEST_F(FormLifeCycle, CloseBoxUnloadsAndTheNextReferenceLoadsAfresh)
 }
 
 // A window manager moves hidden windows, drops the full-screen state of hidden windows and
-// minimises windows: every showing undoes that.
+// minimises windows: every showing undoes that, and the window comes back where it was.
 TEST_F(FormLifeCycle, EveryShowingPutsTheWindowBackInItsPlace)
 {
     frmPlaced::show();
@@ -136,6 +136,11 @@ TEST_F(FormLifeCycle, EveryShowingPutsTheWindowBackInItsPlace)
     frmPlaced::get().move(100, 13);
     frmPlaced::show();
     EXPECT_EQ(frmPlaced::get().geometry(), QRect(100, 50, 200, 100));
+    // Where the user moved it, it stays.
+    frmPlaced::get().move(300, 200);
+    frmPlaced::get().hide();
+    frmPlaced::show();
+    EXPECT_EQ(frmPlaced::get().pos(), QPoint(300, 200));
 
     frmCovering::show();
     EXPECT_TRUE(frmCovering::get().windowState() & Qt::WindowFullScreen);
