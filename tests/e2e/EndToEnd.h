@@ -16,7 +16,8 @@
 
 // End-to-end tests of the real program: its own virtual X server, its own program folder
 // holding a copy of the built executable and of the shipped data folder, and the program
-// driven from outside with xdotool and looked at with xwininfo, as a user's desktop would.
+// driven from outside with xdotool and looked at with xwininfo and xprop, as a user's desktop
+// would. A test that needs a real window manager on its display starts one (WindowManager.h).
 namespace wm::e2e {
 
 using namespace std::chrono_literals;
