@@ -15,9 +15,7 @@
 #include "shell/frmSpeedControl.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -71,9 +69,7 @@ ScreensaverBk::ScreensaverBk()
     setBackColor(vbColor(0x00004000));
     setPicture(QPixmap(QString::fromLatin1(resource::boardPicture)));
     setCursor(Qt::ArrowCursor);
-    // Without a window manager the full-screen state alone does not resize the window.
-    setGeometry(QGuiApplication::primaryScreen()->geometry());
-    setWindowState(Qt::WindowFullScreen);
+    coverScreen();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

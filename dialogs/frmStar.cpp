@@ -2,9 +2,7 @@
 
 #include "resources/Resources.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 
 namespace wm {
 
@@ -13,9 +11,7 @@ frmStar::frmStar()
     setObjectName(QStringLiteral("frmStar"));
     setFrame(Frame::None);
     hideFromTaskbar();
-    // Without a window manager the full-screen state alone does not resize the window.
-    setGeometry(QGuiApplication::primaryScreen()->geometry());
-    setWindowState(Qt::WindowFullScreen);
+    coverScreen();
     setPicture(QPixmap(QString::fromLatin1(resource::starPicture)));
     // Moves without a pressed button count too, so the window must hear them.
     setMouseTracking(true);

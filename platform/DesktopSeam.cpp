@@ -1,17 +1,41 @@
 #include "platform/DesktopSeam.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace wm {
+namespace {
+
+// A window manager's title bar holds the window icon, up to four buttons and the title, in
+// a bold face that is often larger than the program's text: 11 pt bold under metacity.
+constexpr double titleFontPoints = 11.0;
+constexpr int titleBarButtonsWidth = 150;
+
+// Sized to its text alone, a box would cut a longer title ("P...!" for "Programmer!").
+void makeRoomForTitle(QMessageBox& box, const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), titleFontPoints));
+    const int width = QFontMetrics(font).horizontalAdvance(title) + titleBarButtonsWidth;
+    auto* layout = static_cast<QGridLayout*>(box.layout());
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), layout->rowCount(), 0, 1,
+                    layout->columnCount());
+}
+
+} // namespace
 
 int DesktopSeam::messageBox(const QString& prompt, int code, const QString& title)
 {
     QMessageBox box;
-    box.setWindowTitle(title.isEmpty() ? programTitle : title);
+    const QString shownTitle = title.isEmpty() ? programTitle : title;
+    box.setWindowTitle(shownTitle);
     box.setText(prompt);
     box.setTextFormat(Qt::PlainText);
-    box.setWindowIcon(QApplication::windowIcon());
     switch (code) {
     case vbYesNo:
         box.setIcon(QMessageBox::NoIcon);
@@ -30,6 +54,7 @@ int DesktopSeam::messageBox(const QString& prompt, int code, const QString& titl
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    makeRoomForTitle(box, shownTitle);
     const int answer = box.exec();
     if (code == vbYesNo)
         return answer == QMessageBox::Yes ? vbYes : vbNo;

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Twips.h"
+#include "platform/X11FrameExtents.h"
 #include "platform/X11WindowTitle.h"
 
 #include <QApplication>
@@ -18,6 +19,20 @@ namespace {
 // back to the same window is not a new activation of it.
 FormBase* lastActive = nullptr;
 
+// The window manager's frame around each kind of window, as last seen: a window's own frame
+// is only known once it shows, so a centred window starts from its kind's.
+QMargins knownFrames[3];
+
+QMargins& knownFrame(FormBase::Frame frame)
+{
+    return knownFrames[static_cast<int>(frame)];
+}
+
+QRect screenGeometry()
+{
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
 } // namespace
 
 FormBase::FormBase() : QWidget(nullptr)
@@ -28,6 +43,7 @@ FormBase::FormBase() : QWidget(nullptr)
 
 void FormBase::setFrame(Frame frame)
 {
+    frame_ = frame;
     switch (frame) {
     case Frame::None:
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -55,14 +71,54 @@ void FormBase::setClientTwips(int width, int height)
 
 void FormBase::placeAtTwips(int left, int top)
 {
-    // The geometry is the client area's; move() would place the window manager's frame there.
-    setGeometry(twipsToPixels(left), twipsToPixels(top), width(), height());
+    placement_ = Placement::Coordinates;
+    place_ = QPoint(twipsToPixels(left), twipsToPixels(top));
+    takePlace();
 }
 
 void FormBase::centreOnScreen()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.center() - rect().center());
+    placement_ = Placement::Centred;
+    centreAtShowing_ = true;
+}
+
+void FormBase::coverScreen()
+{
+    placement_ = Placement::FullScreen;
+    takePlace();
+}
+
+void FormBase::takePlace()
+{
+    switch (placement_) {
+    case Placement::Free:
+        break;
+    case Placement::Coordinates:
+        // The geometry is the client area's; move() would place the window manager's frame there.
+        setGeometry(QRect(place_, size()));
+        break;
+    case Placement::Centred:
+        if (centreAtShowing_) {
+            centreAtShowing_ = false;
+            awaitingFrame_ = true;
+            centreWithFrame(knownFrame(frame_));
+        }
+        break;
+    case Placement::FullScreen:
+        // Without a window manager the full-screen state alone does not resize the window.
+        setGeometry(screenGeometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        break;
+    }
+}
+
+void FormBase::centreWithFrame(const QMargins& frame)
+{
+    const QRect screen = screenGeometry();
+    const QSize outside = size().grownBy(frame);
+    // move() places the frame's top-left corner.
+    move(screen.topLeft()
+         + QPoint((screen.width() - outside.width()) / 2, (screen.height() - outside.height()) / 2));
 }
 
 void FormBase::setBackColor(const QColor& color)
@@ -87,6 +143,9 @@ void FormBase::setProgramIcon()
 
 void FormBase::showModeless()
 {
+    takePlace();
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -107,6 +166,15 @@ bool FormBase::event(QEvent* e)
         noteActivated();
     if (e->type() == QEvent::Show && windowTitle().isEmpty())
         clearWindowTitleOnScreen(this);
+    // Once the window manager has framed a window shown centred (it says so before it moves
+    // or activates the window), centre it with its frame.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::WindowActivate) && awaitingFrame_) {
+        if (const std::optional<QMargins> frame = x11FrameExtents(this)) {
+            awaitingFrame_ = false;
+            knownFrame(frame_) = *frame;
+            centreWithFrame(*frame);
+        }
+    }
     return QWidget::event(e);
 }
 
@@ -114,6 +182,13 @@ void FormBase::hideEvent(QHideEvent* e)
 {
     if (lastActive == this)
         lastActive = nullptr;
+    // Shown again, a window comes back where it was, also one the user has moved.
+    if (placement_ == Placement::Coordinates || placement_ == Placement::Centred) {
+        placement_ = Placement::Coordinates;
+        place_ = geometry().topLeft();
+        centreAtShowing_ = false;
+        awaitingFrame_ = false;
+    }
     QWidget::hideEvent(e);
 }
 

@@ -25,7 +25,8 @@ public:
     // window, also when the user comes back to it from another window of the program.
     virtual void Form_Activate() {}
 
-    // Shows the window modeless, in front, and makes it the active window.
+    // Shows the window modeless, in front, and makes it the active window: also one that
+    // the user has minimised. Its place: below.
     void showModeless();
 
 protected:
@@ -35,9 +36,14 @@ protected:
     void setFrame(Frame frame);
     void hideFromTaskbar();
     void setClientTwips(int width, int height);
-    // Places the client area's top-left corner on the screen, in twips.
+    // Where the window shows. By coordinates: the client area's top-left corner on the
+    // screen, in twips. Centred: the window with the window manager's frame. Covering the
+    // screen: full screen. A window shown again comes back where it was when it was hidden,
+    // and full screen again: window managers move hidden windows (metacity by its title
+    // bar) and drop the full-screen state of hidden windows.
     void placeAtTwips(int left, int top);
     void centreOnScreen();
+    void coverScreen();
     // The background: a colour, and a picture drawn at the top-left at its own size (in
     // logical pixels: smoothly scaled on a high-density screen).
     void setBackColor(const QColor& color);
@@ -54,8 +60,19 @@ protected:
     virtual void forgetInstance() = 0;
 
 private:
+    enum class Placement { Free, Coordinates, Centred, FullScreen };
+
     void noteActivated();
+    void takePlace();
+    void centreWithFrame(const QMargins& frame);
     DevicePicture picture_;
+    Frame frame_ = Frame::FixedSingle;
+    Placement placement_ = Placement::Free;
+    QPoint place_;
+    // Centred: the next showing is the load's first; then, shown but not yet seen in the
+    // window manager's frame.
+    bool centreAtShowing_ = false;
+    bool awaitingFrame_ = false;
 };
 
 // The one-instance rule, per window class: `frmFight::get()` is the form's first

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace wm {
 namespace {
@@ -94,6 +95,60 @@ std::unique_ptr<Window, XFreeDeleter> childrenOf(Display* display, Window window
     return std::unique_ptr<Window, XFreeDeleter>(children);
 }
 
+// A window manager marks each program window it manages with WM_STATE.
+bool carriesWmState(Display* display, Window window, Atom wmState)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display, window, wmState, 0, 0, False, AnyPropertyType, &type, &format,
+                                         &count, &remaining, &data)
+                      == Success;
+    std::unique_ptr<unsigned char, XFreeDeleter> owned(data);
+    return read && type != None;
+}
+
+// Adds the program windows at or below a viewable window, the ICCCM way: the window itself
+// when it carries WM_STATE, else those below it, not looking inside one once found. A window
+// manager may nest them at any depth in its frames (icewm: frame, container, program window).
+void collectClientWindows(Display* display, Window window, Atom wmState, std::vector<Window>& clients)
+{
+    if (carriesWmState(display, window, wmState)) {
+        clients.push_back(window);
+        return;
+    }
+    unsigned int count = 0;
+    const auto children = childrenOf(display, window, count);
+    for (unsigned int i = 0; i < count; ++i) {
+        if (isViewable(display, children.get()[i]))
+            collectClientWindows(display, children.get()[i], wmState, clients);
+    }
+}
+
+bool showsWindowWithTitle(Display* display, const QString& title)
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    unsigned int topCount = 0;
+    const auto topLevel = childrenOf(display, DefaultRootWindow(display), topCount);
+    for (unsigned int i = 0; i < topCount; ++i) {
+        const Window window = topLevel.get()[i];
+        if (!isViewable(display, window))
+            continue;
+        std::vector<Window> clients;
+        collectClientWindows(display, window, wmState, clients);
+        // Without a window manager nothing carries WM_STATE: the top-level window is the program's.
+        if (clients.empty())
+            clients.push_back(window);
+        for (const Window client : clients) {
+            if (hasTitle(display, client, title))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool x11WindowWithTitleExists(const QString& title)
@@ -103,24 +158,7 @@ bool x11WindowWithTitleExists(const QString& title)
     if (!display)
         return false;
     const auto previousHandler = XSetErrorHandler(ignoreXError);
-    bool found = false;
-    unsigned int topCount = 0;
-    const auto topLevel = childrenOf(display.get(), DefaultRootWindow(display.get()), topCount);
-    for (unsigned int i = 0; i < topCount && !found; ++i) {
-        const Window window = topLevel.get()[i];
-        if (!isViewable(display.get(), window))
-            continue;
-        if (hasTitle(display.get(), window, title)) {
-            found = true;
-            break;
-        }
-        unsigned int childCount = 0;
-        const auto children = childrenOf(display.get(), window, childCount);
-        for (unsigned int j = 0; j < childCount && !found; ++j) {
-            const Window child = children.get()[j];
-            found = isViewable(display.get(), child) && hasTitle(display.get(), child, title);
-        }
-    }
+    const bool found = showsWindowWithTitle(display.get(), title);
     XSync(display.get(), False);
     XSetErrorHandler(previousHandler);
     return found;

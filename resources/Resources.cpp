@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -41,6 +42,8 @@ void loadResources()
     initWraithmoorResources();
     substituteBundledFont(resource::lydianFont, "Lydian BT");
     substituteBundledFont(resource::timesFont, "Times New Roman");
+    // Every window, message boxes included, carries the program icon unless given its own.
+    QGuiApplication::setWindowIcon(programIcon());
 }
 
 QIcon programIcon()

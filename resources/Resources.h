@@ -7,7 +7,8 @@ namespace wm {
 // Makes the pictures and fonts compiled into the program available. Call it first thing
 // after the QApplication exists and before any window is built: it registers the bundled
 // fonts and substitutes them for "Lydian BT" and "Times New Roman", so every text renders in
-// the same faces on any machine. Calling it again does no harm.
+// the same faces on any machine; and it makes the program icon the application's window icon,
+// which every window without an icon of its own carries. Calling it again does no harm.
 void loadResources();
 
 // The program icon at both of its sizes (32 x 32 and 48 x 48), and the fully transparent

@@ -3,30 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace wm::e2e {
 namespace {
 
 const QString dataFolderName = QStringLiteral("Wraithmoor Spirit Lists");
-
-int runProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-               QString* output)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(10'000)) {
-        process.kill();
-        process.waitForFinished();
-        throw std::runtime_error((program + QStringLiteral(" did not finish")).toStdString());
-    }
-    if (output)
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
 
 // A title as an exact-match pattern for xdotool's extended regular expressions.
 QString exactPattern(const QString& title)
@@ -50,7 +37,41 @@ void copyFolder(const QString& from, const QString& to)
     }
 }
 
+// The same picture, but for the rounding of a trip through premultiplied alpha: Qt keeps
+// icons premultiplied and writes them back unpremultiplied.
+bool looksTheSame(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size())
+        return false;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
+                || std::abs(qBlue(a) - qBlue(b)) > 2 || std::abs(qAlpha(a) - qAlpha(b)) > 2)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+int runProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+               QString* output)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(10'000)) {
+        process.kill();
+        process.waitForFinished();
+        throw std::runtime_error((program + QStringLiteral(" did not finish")).toStdString());
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
 
 VirtualDisplay::VirtualDisplay(int width, int height, WhenIdle whenIdle)
 {
@@ -189,12 +210,19 @@ QString EndToEndTest::runOnDisplay(const QString& program, const QStringList& ar
 
 QStringList EndToEndTest::visibleWindows(const QString& title) const
 {
-    QString output;
-    // xdotool ends with status 1 when no window matches.
-    runProcess(QStringLiteral("xdotool"),
-               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), exactPattern(title)},
-               environment(), &output);
-    return output.split(u'\n', Qt::SkipEmptyParts);
+    // xdotool ends with status 1 when no window matches, and takes one pattern per search:
+    // the windows of that name that are also the program's (a window manager's frames and
+    // the root window may have no name either).
+    const auto search = [this](const QString& field, const QString& pattern) {
+        QString output;
+        runProcess(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), field, pattern},
+                   environment(), &output);
+        return output.split(u'\n', Qt::SkipEmptyParts);
+    };
+    const QStringList programs = search(QStringLiteral("--classname"), exactPattern(QStringLiteral("wraithmoor")));
+    QStringList named = search(QStringLiteral("--name"), exactPattern(title));
+    named.removeIf([&programs](const QString& id) { return !programs.contains(id); });
+    return named;
 }
 
 std::optional<QString> EndToEndTest::waitForWindow(const QString& title, Milliseconds timeout) const
@@ -219,8 +247,84 @@ WindowInfo EndToEndTest::windowInfo(const QString& windowId) const
     return info;
 }
 
+bool EndToEndTest::isFramed(const QString& windowId) const
+{
+    const QString tree = runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-int"),
+                                                                    QStringLiteral("-id"), windowId});
+    static const QRegularExpression root(QStringLiteral(R"(Root window id: (\d+))"));
+    static const QRegularExpression parent(QStringLiteral(R"(Parent window id: (\d+))"));
+    return root.match(tree).captured(1) != parent.match(tree).captured(1);
+}
+
+QRect EndToEndTest::frameGeometry(const QString& windowId) const
+{
+    const QString text =
+        runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
+    static const QRegularExpression extents(QStringLiteral(R"(= (\d+), (\d+), (\d+), (\d+))"));
+    const QRegularExpressionMatch match = extents.match(text);
+    const QRect client = windowInfo(windowId).geometry;
+    if (!match.hasMatch())
+        return client;
+    // left, right, top, bottom
+    return client.adjusted(-match.captured(1).toInt(), -match.captured(3).toInt(), match.captured(2).toInt(),
+                           match.captured(4).toInt());
+}
+
+QStringList EndToEndTest::netWmState(const QString& windowId) const
+{
+    const QString text = runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"),
+                                                                 windowId, QStringLiteral("_NET_WM_STATE")});
+    QStringList atoms;
+    for (const QString& atom : text.section(u'=', 1).split(u',', Qt::SkipEmptyParts))
+        atoms.append(atom.trimmed());
+    return atoms;
+}
+
+QString EndToEndTest::activeWindow() const
+{
+    return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+}
+
+bool EndToEndTest::carriesProgramIcon(const QString& windowId) const
+{
+    // The property as numbers: width, height and width x height ARGB pixels, per picture.
+    const QString text =
+        runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"), windowId,
+                                               QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"),
+                                               QStringLiteral("32c"), QStringLiteral("=$0+"),
+                                               QStringLiteral("_NET_WM_ICON")});
+    const QStringList fields = text.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    QList<QImage> pictures;
+    for (qsizetype at = 0; at + 2 <= fields.size();) {
+        const int width = fields[at].trimmed().toInt();
+        const int height = fields[at + 1].trimmed().toInt();
+        at += 2;
+        if (width <= 0 || height <= 0 || at + width * height > fields.size())
+            return false;
+        QImage picture(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                picture.setPixel(x, y, fields[at++].trimmed().toUInt());
+        }
+        pictures.append(picture);
+    }
+    for (const char* file : {"icon-32.png", "icon-48.png"}) {
+        const QImage icon = QImage(QStringLiteral(WM_PICTURES_FOLDER "/") + QString::fromLatin1(file))
+                                .convertToFormat(QImage::Format_ARGB32);
+        if (icon.isNull() || std::none_of(pictures.begin(), pictures.end(), [&icon](const QImage& picture) {
+                return looksTheSame(picture, icon);
+            }))
+            return false;
+    }
+    return true;
+}
+
 void EndToEndTest::moveMouse(int x, int y) const
 {
+    // --sync waits for the pointer to move, for ever when it is already there.
+    const QString location = runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")});
+    if (location.startsWith(QStringLiteral("x:%1 y:%2 ").arg(x).arg(y)))
+        return;
     runOnDisplay(QStringLiteral("xdotool"),
                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x), QString::number(y)});
 }

@@ -17,7 +17,8 @@
 
 // End-to-end tests of the real program: its own virtual X server, its own program folder
 // holding a copy of the built executable and of the shipped data folder, and the program
-// driven from outside with xdotool and looked at with xwininfo, as a user's desktop would.
+// driven from outside with xdotool and looked at with xwininfo and xprop, as a user's desktop
+// would. A test that needs a real window manager on its display starts one (WindowManager.h).
 namespace wm::e2e {
 
 using namespace std::chrono_literals;
@@ -73,6 +74,11 @@ struct WindowInfo {
     bool viewable = false;
 };
 
+// Runs a program to its end (within 10 s, else throws): its exit status, -1 for a crash, and
+// its stdout when asked for.
+int runProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+               QString* output = nullptr);
+
 // Polls until the condition holds or the time is up; true when it held.
 bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout);
 
@@ -91,11 +97,21 @@ protected:
     QByteArray readDataFile(const QString& fileName) const;
     void removeDataFile(const QString& fileName) const;
 
-    // The viewable windows whose name is exactly title (xdotool's window ids).
+    // The program's viewable windows whose name is exactly title (xdotool's window ids).
     QStringList visibleWindows(const QString& title) const;
     // The first such window once one shows within the time.
     std::optional<QString> waitForWindow(const QString& title, Milliseconds timeout = 10s) const;
     WindowInfo windowInfo(const QString& windowId) const;
+
+    // What a window manager has made of a window: whether it sits in a frame of the manager
+    // (its parent is not the root window), the outside of that frame (the client area grown
+    // by _NET_FRAME_EXTENTS), its _NET_WM_STATE atoms, and the active window.
+    bool isFramed(const QString& windowId) const;
+    QRect frameGeometry(const QString& windowId) const;
+    QStringList netWmState(const QString& windowId) const;
+    QString activeWindow() const;
+    // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.
+    bool carriesProgramIcon(const QString& windowId) const;
 
     // Real input through the X server's test extension.
     void moveMouse(int x, int y) const;

@@ -1,9 +1,11 @@
-// The running mode on a real X server: the board's window, the single-instance rule, the
-// modes of the command line, the failures of the data folder and the way out; on a
-// high-density screen and in a Wayland session too.
+// The running mode on a real X server: the board's window and its icon, the single-instance
+// rule (also with the board in a window manager's frame), the modes of the command line, the
+// failures of the data folder and the way out; on a high-density screen and in a Wayland
+// session too.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
 #include "tests/e2e/WestonSession.h"
+#include "tests/e2e/WindowManager.h"
 
 #include <QFile>
 
@@ -55,6 +57,11 @@ TEST_F(BoardEndToEnd, ASecondRunningModeLooksOnTheDisplayOptionsServer)
     ProgramRun second(programPath, arguments, withoutDisplay);
     EXPECT_EQ(second.waitForExit(1000ms), std::optional<int>(0));
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+TEST_F(BoardEndToEnd, TheBoardCarriesTheProgramIcon)
+{
+    const QString window = startBoard({QStringLiteral("/s")});
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_TRUE(carriesProgramIcon(window));
 }
 
 TEST_F(BoardEndToEnd, AnyOtherCommandLineOpensASecondBoard)
@@ -153,6 +160,26 @@ TEST_F(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAnd
     EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "a second board opened";
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
+
+// Window managers put the board into frames of their own, icewm two levels down (frame,
+// container, board).
+class BoardUnderWindowManager : public BoardEndToEnd, public ::testing::WithParamInterface<const char*> {
+protected:
+    WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
+};
+
+TEST_P(BoardUnderWindowManager, ASecondRunningModeFindsTheFramedBoardAndEnds)
+{
+    const QString window = startBoard({QStringLiteral("/s")});
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
+    ProgramRun& second = start({QStringLiteral("/s")});
+    EXPECT_EQ(second.waitForExit(2000ms), std::optional<int>(0));
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardUnderWindowManager, ::testing::Values("openbox", "icewm"),
+                         WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

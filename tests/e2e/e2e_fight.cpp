@@ -1,6 +1,7 @@
 // A fight on the real program: the board's Fight area, the Fight button, the star over the
 // screen that four mouse moves clear, and a summon list that is still a list afterwards.
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/WindowManager.h"
 
 #include <QSize>
 #include <QThread>
@@ -104,11 +105,31 @@ protected:
     }
 
     // The star: a second window of the program over the whole screen, beside the board.
-    bool starShows(const ProgramRun& run) const
+    std::optional<QString> starWindow(const ProgramRun& run) const
     {
         QStringList full = windowsOfSize(run, QSize(1920, 1080));
         full.removeAll(boardWindow);
-        return !full.isEmpty();
+        if (full.isEmpty())
+            return std::nullopt;
+        return full.first();
+    }
+    bool starShows(const ProgramRun& run) const { return starWindow(run).has_value(); }
+
+    // Clicks Fight in the fight dialog.
+    void clickFight(const QString& dialog) const
+    {
+        const QPoint client = windowInfo(dialog).geometry.topLeft();
+        click(client.x() + fightButton.x(), client.y() + fightButton.y());
+    }
+
+    // Four mouse moves over the star, which clear it.
+    void clearTheStar(const ProgramRun& run) const
+    {
+        for (int move = 1; move <= 4; ++move) {
+            moveMouse(600 + 100 * move, 300);
+            QThread::msleep(150);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !starShows(run); }, 5s));
     }
 
     // A won unique spirit asks whether to keep it, then confirms: the default (Yes) and OK.
@@ -129,9 +150,7 @@ TEST_F(FightEndToEnd, AFightFlashesTheStarAndLeavesAValidSummonList)
     ProgramRun* run = nullptr;
     const std::optional<QString> dialog = openFightDialog(run);
     ASSERT_TRUE(dialog);
-    const QPoint client = windowInfo(*dialog).geometry.topLeft();
-
-    click(client.x() + fightButton.x(), client.y() + fightButton.y());
+    clickFight(*dialog);
     ASSERT_TRUE(waitUntil([&] { return starShows(*run); }, 5s)) << run->errorOutput().toStdString();
     answerTheOfferIfAsked();
 
@@ -157,6 +176,46 @@ TEST_F(FightEndToEnd, AFightFlashesTheStarAndLeavesAValidSummonList)
         EXPECT_TRUE(isSubsequence(*after, boundSpirits)) << after->join(u'|').toStdString();
     }
 }
+
+// Window managers that drop the full-screen state of a hidden window.
+class FightUnderWindowManager : public FightEndToEnd, public ::testing::WithParamInterface<const char*> {
+protected:
+    WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
+};
+
+TEST_P(FightUnderWindowManager, TheStarCoversTheScreenAtEveryFight)
+{
+    ProgramRun* run = nullptr;
+    std::optional<QString> dialog = openFightDialog(run);
+    ASSERT_TRUE(dialog);
+    for (int fight = 1; fight <= 2; ++fight) {
+        SCOPED_TRACE(fight);
+        clickFight(*dialog);
+        std::optional<QString> star;
+        ASSERT_TRUE(waitUntil([&] { return (star = starWindow(*run)).has_value(); }, 5s))
+            << run->errorOutput().toStdString();
+        EXPECT_EQ(windowInfo(*star).geometry, QRect(0, 0, 1920, 1080));
+        EXPECT_TRUE(netWmState(*star).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")))
+            << netWmState(*star).join(u' ').toStdString();
+        answerTheOfferIfAsked();
+        clearTheStar(*run);
+        if (fight == 2)
+            break;
+
+        // Its close box unloads the dialog: the next opening loads it with Fight enabled.
+        runOnDisplay(QStringLiteral(WM_X11_HOST), {QStringLiteral("close"), *dialog});
+        ASSERT_TRUE(waitUntil([&] { return windowsOfSize(*run, fightDialogSize).isEmpty(); }, 5s));
+        click(fightArea.x(), fightArea.y());
+        QStringList dialogs;
+        ASSERT_TRUE(waitUntil([&] { return !(dialogs = windowsOfSize(*run, fightDialogSize)).isEmpty(); }, 5s));
+        // The window manager frames it, and the dialog centres itself in that frame.
+        QThread::msleep(300);
+        dialog = dialogs.first();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, FightUnderWindowManager, ::testing::Values("metacity", "xfwm4"),
+                         WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

@@ -1,6 +1,7 @@
 // A question on a real X server: the board's Question area, the question dialog, the answer
 // traced on the board and the line it leaves in the journal.
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/WindowManager.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -58,17 +59,8 @@ protected:
     }
 
     // The program's viewable windows with an empty caption (the question dialog, the journal
-    // window), by their empty WM_NAME; the root window has no name either.
-    QStringList untitledWindows() const
-    {
-        static const QRegularExpression rootId(QStringLiteral("Window id: (\\d+)"));
-        const QString rootInfo =
-            runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-int")});
-        const QString root = rootId.match(rootInfo).captured(1);
-        QStringList found = visibleWindows(QString());
-        found.removeAll(root);
-        return found;
-    }
+    // window).
+    QStringList untitledWindows() const { return visibleWindows(QString()); }
 
     // The middle of the Question area over the right cyan button: 7267, 8467 twips.
     void clickQuestionArea() const { click(484, 564); }
@@ -83,6 +75,7 @@ protected:
         click(client.x() + (left + width / 2) / 15, client.y() + (top + height / 2) / 15);
     }
     void clickAsk(const QString& dialog) const { clickInDialog(dialog, 600, 3120, 1215, 495); }
+    void clickCancel(const QString& dialog) const { clickInDialog(dialog, 2880, 3120, 1215, 495); }
     void clickRecordBox(const QString& dialog) const { clickInDialog(dialog, 600, 3720, 255, 255); }
 
     void typeQuestion(const QString& dialog, const QString& question) const
@@ -145,6 +138,51 @@ TEST_F(QuestionEndToEnd, WithTheRecordBoxClearedTheAnswerLeavesNoLine)
     EXPECT_TRUE(waitUntil([this] { return !untitledWindows().isEmpty(); }, 10s));
     EXPECT_EQ(newJournalText(), QByteArray());
 }
+
+// Under window managers that frame, hide and minimise the dialog.
+class QuestionUnderWindowManager : public QuestionEndToEnd, public ::testing::WithParamInterface<const char*> {
+protected:
+    WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
+};
+
+TEST_P(QuestionUnderWindowManager, TheDialogKeepsItsPlaceThroughCancelAndReopen)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    // The client area at 3780, 2130 twips, 4680 x 4020.
+    const QRect place(252, 142, 312, 268);
+    for (int showing = 1; showing <= 4; ++showing) {
+        SCOPED_TRACE(showing);
+        EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == place; }, 3s))
+            << "at " << windowInfo(dialog).geometry.y();
+        if (showing == 4)
+            break;
+        clickCancel(dialog);
+        ASSERT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
+        clickQuestionArea();
+        ASSERT_TRUE(waitUntil([&] { return windowInfo(dialog).viewable; }, 3s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager, ::testing::Values("metacity", "openbox"),
+                         WindowManagerName());
+
+// openbox gives the dialog a minimise button although it asks for none.
+class MinimisedQuestionDialog : public QuestionUnderWindowManager {};
+
+TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), dialog});
+    ASSERT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
+
+    clickQuestionArea();
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).viewable && activeWindow() == dialog; }, 5s))
+        << "viewable " << windowInfo(dialog).viewable << ", active " << activeWindow().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("openbox"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

@@ -4,11 +4,13 @@
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
 #include "tests/e2e/WestonSession.h"
+#include "tests/e2e/WindowManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <cstdlib>
 
 namespace wm::e2e {
 namespace {
@@ -257,6 +259,7 @@ TEST_F(ShellEndToEnd, TheConfigurationRequestShowsTheAboutBoxWhoseLinkOpensTheSi
     const std::optional<QString> about = waitForWindow(aboutTitle);
     ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
     EXPECT_EQ(windowInfo(*about).geometry.size(), QSize(378, 286));
+    EXPECT_TRUE(carriesProgramIcon(*about));
 
     // The middle of the link: 240, 3480 twips, 3870 x 465.
     clickIn(*about, 145, 247);
@@ -323,6 +326,55 @@ TEST_F(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
     host.destroyWindow();
     EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0)) << "the preview outlived its host";
 }
+
+class ShellUnderWindowManager : public ShellEndToEnd, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Waits until the window sits in the manager's frame with the frame's middle on the
+    // screen's middle (960, 540), give or take a pixel.
+    void expectCentredInItsFrame(const QString& window) const
+    {
+        ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
+        QRect frame;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                frame = frameGeometry(window);
+                return std::abs(2 * frame.x() + frame.width() - 1920) <= 2
+                       && std::abs(2 * frame.y() + frame.height() - 1080) <= 2;
+            },
+            3s))
+            << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+    }
+
+    WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
+};
+
+TEST_P(ShellUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
+{
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    expectCentredInItsFrame(*about);
+}
+
+TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    ASSERT_TRUE(waitForWindow(boardTitle)) << run.errorOutput().toStdString();
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        // The middle of "Options": 0, 8520 twips, 1095 x 375.
+        click(36, 580);
+        const std::optional<QString> options = waitForWindow(optionsTitle);
+        ASSERT_TRUE(options) << "no options window; the program said: " << run.errorOutput().toStdString();
+        expectCentredInItsFrame(*options);
+        // The middle of Cancel (2880, 2520 twips, 1215 x 495), which hides the window.
+        clickIn(*options, 232, 184);
+        ASSERT_TRUE(waitUntil([this] { return visibleWindows(optionsTitle).isEmpty(); }, 5s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

@@ -35,6 +35,25 @@ public:
     void Form_Activate() override { ++counters.activations; }
 };
 
+// A window placed by coordinates, and one over the whole screen.
+class frmPlaced : public Form<frmPlaced> {
+public:
+    void Form_Load() override
+    {
+        setClientTwips(3000, 1500);
+        placeAtTwips(1500, 750);
+    }
+};
+
+class frmCovering : public Form<frmCovering> {
+public:
+    void Form_Load() override
+    {
+        setFrame(Frame::None);
+        coverScreen();
+    }
+};
+
 class FormLifeCycle : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,6 +65,8 @@ protected:
     {
         frmFirst::unload();
         frmSecond::unload();
+        frmPlaced::unload();
+        frmCovering::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -103,6 +124,37 @@ TEST_F(FormLifeCycle, CloseBoxUnloadsAndTheNextReferenceLoadsAfresh)
     EXPECT_EQ(frmFirst::get().state, 0);
     EXPECT_EQ(frmFirst::counters.loads, 2);
     EXPECT_FALSE(frmFirst::get().isVisible());
+}
+
+// A window manager moves hidden windows, drops the full-screen state of hidden windows and
+// minimises windows: every showing undoes that, and the window comes back where it was.
+TEST_F(FormLifeCycle, EveryShowingPutsTheWindowBackInItsPlace)
+{
+    frmPlaced::show();
+    EXPECT_EQ(frmPlaced::get().geometry(), QRect(100, 50, 200, 100));
+    frmPlaced::get().hide();
+    frmPlaced::get().move(100, 13);
+    frmPlaced::show();
+    EXPECT_EQ(frmPlaced::get().geometry(), QRect(100, 50, 200, 100));
+    // Where the user moved it, it stays.
+    frmPlaced::get().move(300, 200);
+    frmPlaced::get().hide();
+    frmPlaced::show();
+    EXPECT_EQ(frmPlaced::get().pos(), QPoint(300, 200));
+
+    frmCovering::show();
+    EXPECT_TRUE(frmCovering::get().windowState() & Qt::WindowFullScreen);
+    frmCovering::get().hide();
+    frmCovering::get().setWindowState(Qt::WindowNoState);
+    frmCovering::show();
+    EXPECT_TRUE(frmCovering::get().windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(frmCovering::get().geometry(), QRect(0, 0, 1920, 1080));
+
+    frmFirst::show();
+    frmFirst::get().setWindowState(Qt::WindowMinimized);
+    frmFirst::show();
+    EXPECT_FALSE(frmFirst::get().windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(frmFirst::get().isVisible());
 }
 
 TEST(LabelControl, ClickIsPressAndReleaseOverAVisibleLabel)

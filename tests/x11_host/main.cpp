@@ -1,4 +1,5 @@
-// The desktop's side of the X display, for end-to-end tests (no window manager runs there):
+// The desktop's side of the X display, for end-to-end tests (on a bare server or beside a
+// window manager):
 //
 // wm_x11_host WIDTH HEIGHT
 //   The screensaver host's preview area: maps one top-level X window whose inside is

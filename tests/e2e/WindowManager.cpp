@@ -1,0 +1,107 @@
+#include "tests/e2e/WindowManager.h"
+
+#include "tests/e2e/EndToEnd.h"
+
+#include <csignal>
+#include <stdexcept>
+#include <vector>
+
+namespace wm::e2e {
+namespace {
+
+struct Command {
+    QString name;
+    QStringList arguments;
+    bool needsSessionBus;
+};
+
+// Compositing and session management off: the virtual server has no GL, and no session runs.
+const std::vector<Command> commands{
+    {QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, false},
+    {QStringLiteral("icewm"), {}, false},
+    {QStringLiteral("metacity"), {QStringLiteral("--sm-disable"), QStringLiteral("--no-composite")}, true},
+    {QStringLiteral("xfwm4"), {QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")}, true},
+};
+
+const Command& commandNamed(const QString& name)
+{
+    for (const Command& command : commands) {
+        if (command.name == name)
+            return command;
+    }
+    throw std::runtime_error(("no such window manager: " + name).toStdString());
+}
+
+// A window manager announces itself with a window of its own named on the root window.
+bool managesTheScreen(const QProcessEnvironment& environment)
+{
+    QString output;
+    runProcess(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+               environment, &output);
+    return output.contains(QStringLiteral("window id #"));
+}
+
+} // namespace
+
+WindowManager::WindowManager(const QString& name, const QProcessEnvironment& environment)
+{
+    const Command& command = commandNamed(name);
+    QProcessEnvironment own = environment;
+    // Its settings from its own home, never the user's; no accessibility bus to start.
+    own.insert(QStringLiteral("HOME"), home.path());
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                                 "DBUS_SESSION_BUS_ADDRESS"})
+        own.remove(QString::fromLatin1(variable));
+    own.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    own.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    process.setProcessEnvironment(own);
+
+    if (command.needsSessionBus) {
+        // The shell says its process id, which the window manager keeps by exec.
+        process.start(QStringLiteral("dbus-run-session"),
+                      QStringList{QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("echo $$ && exec \"$0\" \"$@\""), command.name}
+                          + command.arguments);
+        while (process.state() != QProcess::NotRunning && !process.canReadLine() && process.waitForReadyRead(10'000)) {
+        }
+        managerId = process.readLine().trimmed().toLongLong();
+    } else {
+        process.start(command.name, command.arguments);
+        if (process.waitForStarted(10'000))
+            managerId = process.processId();
+    }
+    if (managerId <= 0)
+        throw std::runtime_error(("cannot start " + name).toStdString());
+
+    const bool managing = waitUntil(
+        [&] { return process.state() == QProcess::NotRunning || managesTheScreen(own); }, 20s);
+    if (!managing || process.state() == QProcess::NotRunning) {
+        const QString how = process.state() == QProcess::NotRunning
+                                ? QStringLiteral("ended with status %1").arg(process.exitCode())
+                                : QStringLiteral("runs");
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+        end();
+        throw std::runtime_error((name + " does not manage the screen (" + how + "): " + said).toStdString());
+    }
+}
+
+WindowManager::~WindowManager()
+{
+    end();
+}
+
+void WindowManager::end()
+{
+    if (managerId <= 0)
+        return;
+    ::kill(static_cast<pid_t>(managerId), SIGTERM);
+    // dbus-run-session ends the bus and itself once the window manager has ended.
+    if (!process.waitForFinished(5'000)) {
+        ::kill(static_cast<pid_t>(managerId), SIGKILL);
+        process.kill();
+        process.waitForFinished();
+    }
+    managerId = 0;
+}
+
+} // namespace wm::e2e

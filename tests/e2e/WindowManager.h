@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <string>
+
+#include <gtest/gtest.h>
+
+// A real window manager on a test's X display, as users run the program: it reparents,
+// frames, minimises and moves the program's windows.
+namespace wm::e2e {
+
+// The window managers the tests know by their program's name: "openbox", "icewm",
+// "metacity" and "xfwm4" (the last two in a session bus of their own, which they need).
+// Each starts with the configuration it ships with, in a home folder of its own.
+class WindowManager {
+public:
+    // Starts it on the display of `environment` and returns once it manages the screen
+    // (it has announced itself on the root window); throws when it does not.
+    WindowManager(const QString& name, const QProcessEnvironment& environment);
+    // Ends it by its process id, and its session bus with it.
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    void end();
+
+    QTemporaryDir home;
+    QProcess process; // the window manager, or the dbus-run-session that runs it
+    qint64 managerId = 0;
+};
+
+// Names the instances of a test run under a table of window managers by the manager.
+struct WindowManagerName {
+    std::string operator()(const ::testing::TestParamInfo<const char*>& info) const { return info.param; }
+};
+
+} // namespace wm::e2e
