@@ -79,6 +79,7 @@ void BoardSprites::paintEvent(QPaintEvent* e)
     QPainter painter(this);
     const QRect cursorNow = cursorArea();
     if (cursorNow.intersects(painted)) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(cursorNow.topLeft(), cursorPicture);
         cursorShown += cursorNow;
     }
