@@ -97,7 +97,7 @@ const Scene scenes[] = {
          t.ask(QStringLiteral("Will it rain?"), answerKindYesNo, QStringLiteral("YES"));
          t.walk(3, 1);
      }},
-    {"SummonedLongNameWithTheCursorHidden",
+    {"ASummonRenamesAndShowsTheHiddenCursor",
      [](BoardScreenshot& t) {
          t.walk(4, 2);
          t.hideCursor();

@@ -168,6 +168,16 @@ TEST_F(BoardWindow, EveryJumpOfATraceIsPaintedBeforeThePauseAfterIt)
     EXPECT_EQ(shownAtPauses, (std::vector<bool>{true, true, true}));
 }
 
+TEST_F(BoardWindow, TheCursorLeavesAndReturnsToTheScreenAtOnceWhenHiddenAndShown)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board()));
+    QCoreApplication::processEvents(); // the first frame
+    click(board().floatingCursor);
+    EXPECT_TRUE(screenShowsTheBoard(board())) << "hidden by its click";
+    board().floatingCursor->show(); // as the question dialog does, between ticks
+    EXPECT_TRUE(screenShowsTheBoard(board())) << "shown again";
+}
+
 // Notes the regions that a widget is asked to paint.
 class PaintRegions : public QObject {
 public:
