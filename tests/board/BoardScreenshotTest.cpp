@@ -108,6 +108,8 @@ const Scene scenes[] = {
 
 TEST_P(BoardScreenshot, LooksAsItDid)
 {
+    if (board().devicePixelRatio() != 1)
+        GTEST_SKIP() << "the reference screenshots are at 96 dpi, one device pixel per pixel";
     const Scene& scene = GetParam();
     scene.play(*this);
     const QString name = QString::fromLatin1(scene.name);
