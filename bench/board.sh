@@ -59,6 +59,7 @@ sleep 0.5 # let the fresh server settle
 # much of a program that wakes 14 times a second for well under a tick.
 cpu_ns() {
   local total=0 task
+  [ -d "/proc/$1" ] || { echo "bench/board.sh: process $1 ended while it was measured" >&2; exit 1; }
   for task in /proc/"$1"/task/*/schedstat; do
     total=$((total + $(cut -d' ' -f1 "$task")))
   done

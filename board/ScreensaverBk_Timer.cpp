@@ -3,7 +3,6 @@
 #include "board/ScreensaverBk.h"
 
 #include "board/BoardSprites.h"
-
 #include "engine/Answers.h"
 #include "engine/Cursor.h"
 #include "engine/DataPaths.h"
