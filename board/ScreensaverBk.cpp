@@ -1,5 +1,6 @@
 #include "board/ScreensaverBk.h"
 
+#include "board/BoardSprites.h"
 #include "board/InfoBox.h"
 #include "board/SpiritNameLabel.h"
 #include "dialogs/frmCreate.h"
@@ -102,6 +103,7 @@ ScreensaverBk::ScreensaverBk()
     setTwipsGeometry(lblSpiritName, 1800, 4920, 7575, 735);
     lblSpiritName->setToolTip(QStringLiteral("Click for description"));
     lblSpiritName->setFont(lydianFont(27.75));
+    sprites = new BoardSprites(this, floatingCursor, lblSpiritName);
 
     for (Label* hidden : {imgFire, imgWater, imgAir, imgEarth, lblDisplayTheQuestion, lblMessage})
         hidden->hide();

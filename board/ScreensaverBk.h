@@ -9,6 +9,7 @@ class QTimer;
 
 namespace wm {
 
+class BoardSprites;
 class Label;
 
 // The spirit board: the program's one window in running mode, borderless over the whole
@@ -79,6 +80,8 @@ private:
     void showAnswer();
     void appendJournalLine();
 
+    // Paints the cursor and the name, which paint nothing themselves.
+    BoardSprites* sprites;
     float cursorLeft;
     float cursorTop;
     float nameLeft;

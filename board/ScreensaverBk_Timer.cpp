@@ -2,6 +2,7 @@
 // the trace of a new answer over the board, and the journal line.
 #include "board/ScreensaverBk.h"
 
+#include "board/BoardSprites.h"
 #include "dialogs/JournalFile.h"
 #include "engine/Answers.h"
 #include "engine/Cursor.h"
@@ -12,7 +13,6 @@
 #include "platform/Seam.h"
 #include "platform/Twips.h"
 
-#include <QRegion>
 #include <algorithm>
 
 namespace wm {
@@ -60,6 +60,7 @@ void ScreensaverBk::Timer1_Timer()
         appendJournalLine();
         recordAnswer = false;
     }
+    sprites->paintChanges();
 }
 
 void ScreensaverBk::walkFloatingCursor()
@@ -131,16 +132,14 @@ void ScreensaverBk::jumpFloatingCursor(float left, float top)
 {
     // Each jump is on the screen before the pause after it: the cursor's old and new places
     // are painted now, without handling any event, so nothing else runs during the trace.
-    const QRect before = floatingCursor->geometry();
     moveFloatingCursor(left, top);
-    if (floatingCursor->isVisible())
-        repaint(QRegion(before) + floatingCursor->geometry());
+    sprites->paintChanges();
 }
 
 void ScreensaverBk::moveSpiritName(float left)
 {
     nameLeft = left;
-    lblSpiritName->moveLeft(twipsToPixels(left));
+    lblSpiritName->move(twipsToPixels(left), lblSpiritName->y());
 }
 
 void ScreensaverBk::appendJournalLine()

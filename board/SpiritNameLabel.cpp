@@ -3,7 +3,6 @@
 #include "platform/OpaqueBounds.h"
 
 #include <QImage>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QTextOption>
 #include <utility>
@@ -31,28 +30,13 @@ QColor SpiritNameLabel::foreColor() const
 
 void SpiritNameLabel::setForeColor(const QColor& color)
 {
-    if (color == colour)
-        return;
     colour = color;
-    layOut();
-    update(linesRect);
 }
 
-void SpiritNameLabel::moveLeft(int left)
+QRect SpiritNameLabel::linesGeometry()
 {
     layOut();
-    const QRect linesBefore = linesRect.translated(pos());
-    // A transparent widget's move repaints the parent under the whole of it; the label is
-    // far wider than most names, so the move is made with its updates held back and only
-    // the lines' old and new places are repainted.
-    const bool holdUpdates = updatesEnabled();
-    setAttribute(Qt::WA_UpdatesDisabled, true);
-    move(left, y());
-    setAttribute(Qt::WA_UpdatesDisabled, !holdUpdates);
-    if (holdUpdates && isVisible()) {
-        parentWidget()->update(linesBefore);
-        update(linesRect);
-    }
+    return linesRect.translated(pos());
 }
 
 void SpiritNameLabel::layOut()
@@ -100,13 +84,10 @@ const QPixmap& SpiritNameLabel::drawingIn(const QColor& color)
     return *kept;
 }
 
-void SpiritNameLabel::paintEvent(QPaintEvent* e)
+void SpiritNameLabel::paintLines(QPainter& painter)
 {
     layOut();
-    if (!e->rect().intersects(linesRect))
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(linesRect.topLeft(), drawingIn(foreColor()));
+    painter.drawPixmap(linesRect.topLeft() + pos(), drawingIn(foreColor()));
 }
 
 } // namespace wm

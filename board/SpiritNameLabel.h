@@ -6,13 +6,15 @@
 #include <QPixmap>
 #include <QStaticText>
 
+class QPainter;
+
 namespace wm {
 
-// The board's name label. The main loop recolours and moves it on every tick, so it lays
-// out and draws its text once per colour, keeps each drawing, and on a tick only blends the
-// kept one over the board and repaints no more than the part its lines cover; it takes its
-// colour without a palette change. It draws the text wrapped and centred from the top, in
-// the system's text colour until it is given one.
+// The board's name label. The main loop recolours and moves it on every tick, so it does not
+// paint itself: the board's sprite layer (BoardSprites) draws its lines. It lays out and draws
+// its text once per colour and keeps each drawing, cut to the part of the label that the lines
+// cover. It draws the text wrapped and centred from the top, in the system's text colour until
+// it is given one.
 class SpiritNameLabel : public Label {
     Q_OBJECT
 public:
@@ -20,11 +22,11 @@ public:
 
     QColor foreColor() const;
     void setForeColor(const QColor& color);
-    // Moves the label sideways, repainting only where its lines were and are.
-    void moveLeft(int left);
 
-protected:
-    void paintEvent(QPaintEvent* e) override;
+    // Where the laid-out lines lie, in the parent's coordinates.
+    QRect linesGeometry();
+    // Draws the lines there, with a painter on the parent (or on a layer of its size).
+    void paintLines(QPainter& painter);
 
 private:
     void layOut();

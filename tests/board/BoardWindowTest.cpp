@@ -3,11 +3,13 @@
 #include "tests/board/BoardFixture.h"
 
 #include "platform/Twips.h"
+#include "tests/gui_support/PixelDifference.h"
 #include "tests/gui_support/ProgramEnded.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -142,33 +144,39 @@ TEST_F(BoardWindow, WithoutASpiritTheNameOpensNothing)
     EXPECT_FALSE(InfoBox::isLoaded());
 }
 
-// Counts the paints of a control.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        paints += e->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
+// What the window shows on the screen (its backing store) against a fresh rendering of the
+// board as it stands. Under a scale factor the offscreen platform grabs only the top-left part
+// of the window, in device pixels; that part holds the moving controls of these cases.
+bool screenShowsTheBoard(QWidget& board)
+{
+    const QImage seen = board.screen()->grabWindow(board.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage now = board.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return largestChannelDifference(seen, now.copy(seen.rect())) <= rasterTolerance;
+}
 
 TEST_F(BoardWindow, EveryJumpOfATraceIsPaintedBeforeThePauseAfterIt)
 {
-    PaintCounter counter;
-    board().floatingCursor->installEventFilter(&counter);
-    std::vector<int> paintsAtPauses;
-    script.onPause = [&] { paintsAtPauses.push_back(counter.paints); };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board()));
+    QCoreApplication::processEvents(); // the first frame
+    std::vector<bool> shownAtPauses;
+    script.onPause = [&] { shownAtPauses.push_back(screenShowsTheBoard(board())); };
     board().lblMessage->setText(QStringLiteral("YES"));
     messageType = QStringLiteral("YESNO");
     questionAsked = true;
     script.queueDraw(1, 15);
     script.queueDraw(1, 4);
     board().Timer1_Timer();
-    ASSERT_EQ(paintsAtPauses.size(), 3u);
-    EXPECT_GT(paintsAtPauses[0], 0);
-    EXPECT_GT(paintsAtPauses[1], paintsAtPauses[0]);
-    EXPECT_GT(paintsAtPauses[2], paintsAtPauses[1]);
+    EXPECT_EQ(shownAtPauses, (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(BoardWindow, TheCursorLeavesAndReturnsToTheScreenAtOnceWhenHiddenAndShown)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board()));
+    QCoreApplication::processEvents(); // the first frame
+    click(board().floatingCursor);
+    EXPECT_TRUE(screenShowsTheBoard(board())) << "hidden by its click";
+    board().floatingCursor->show(); // as the question dialog does, between ticks
+    EXPECT_TRUE(screenShowsTheBoard(board())) << "shown again";
 }
 
 // Notes the regions that a widget is asked to paint.
@@ -187,25 +195,24 @@ TEST_F(BoardWindow, ARecolouredSwayingNameRepaintsItsLinesAndNotTheWholeLabel)
 {
     SpiritNameLabel* name = board().lblSpiritName;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&board()));
+    board().floatingCursor_Click(); // a tick without the cursor's paints
     QCoreApplication::processEvents(); // the first frame
-    PaintRegions labelPaints;
     PaintRegions boardPaints;
-    name->installEventFilter(&labelPaints);
     board().installEventFilter(&boardPaints);
     const QRect before = name->geometry();
+    const QRect linesBefore = name->linesGeometry();
 
-    name->setForeColor(qbColor(12));
-    name->moveLeft(name->x() + 3);
+    script.queueDraw(12, 15);
+    script.queueDraw(1, 4);
+    board().Timer1_Timer(); // the first step of the sway: 50 twips, 3 pixels
     QCoreApplication::processEvents();
 
-    const QRect lines = labelPaints.painted.boundingRect();
+    const QRect lines = boardPaints.painted.boundingRect();
     ASSERT_FALSE(lines.isEmpty()) << "the recoloured name is painted";
     EXPECT_LT(lines.width(), name->width() / 2) << "\"Wendigo \" is far narrower than its label";
     EXPECT_LT(lines.height(), name->height());
-    // The board repaints where the lines were and are, and the strip the label left.
-    EXPECT_TRUE((boardPaints.painted - lines.translated(name->pos()) - lines.translated(before.topLeft()) -
-                 QRect(before.left(), before.top(), 3, before.height()))
-                    .isEmpty());
+    // The board repaints where the lines were and are.
+    EXPECT_TRUE((boardPaints.painted - name->linesGeometry() - linesBefore).isEmpty());
     EXPECT_EQ(name->geometry(), before.translated(3, 0));
 }
 
@@ -220,10 +227,19 @@ TEST(SpiritNameLabel, IsLaidOutAfreshWhenItsTextChanges)
         label->setText(text);
         return label;
     };
+    // The lines as the board's layer draws them.
+    const auto drawn = [&backdrop](SpiritNameLabel* label) {
+        QImage image(backdrop.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        label->paintLines(painter);
+        return image;
+    };
+    backdrop.resize(800, 600);
     SpiritNameLabel* summoned = nameLabel(QStringLiteral("Wendigo "));
-    summoned->grab(); // lays out the first name
+    drawn(summoned); // lays out the first name
     summoned->setText(QStringLiteral("Banshee of the Long Moor Road "));
-    EXPECT_EQ(summoned->grab().toImage(), nameLabel(summoned->text())->grab().toImage());
+    EXPECT_EQ(drawn(summoned), drawn(nameLabel(summoned->text())));
 }
 
 class FightWindow : public BoardWindow {

@@ -57,6 +57,8 @@ TEST_F(BoardEndToEnd, ASecondRunningModeLooksOnTheDisplayOptionsServer)
     ProgramRun second(programPath, arguments, withoutDisplay);
     EXPECT_EQ(second.waitForExit(1000ms), std::optional<int>(0));
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
 TEST_F(BoardEndToEnd, TheBoardCarriesTheProgramIcon)
 {
     const QString window = startBoard({QStringLiteral("/s")});

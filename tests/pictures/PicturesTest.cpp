@@ -1,16 +1,17 @@
 // The pictures compiled into the program: present at their sizes, and exactly what the
 // generator paints, so the committed files never drift from the code that draws them.
 #include "resources/Resources.h"
+#include "tests/gui_support/PixelDifference.h"
 #include "tools/artwork/Artwork.h"
 
 #include <QIcon>
-#include <algorithm>
-#include <cstdlib>
 #include <QImage>
 #include <QString>
 #include <gtest/gtest.h>
 
 using namespace wm;
+using wm::test::largestChannelDifference;
+using wm::test::rasterTolerance;
 
 namespace {
 
@@ -40,25 +41,6 @@ const PictureSize pictureSizes[] = {
     {resource::programIcon48, 48, 48, true},
     {resource::blankIcon32, 32, 32, true},
 };
-
-// Qt's rasteriser picks SSE, AVX2 or AVX-512 code for gradients and antialiased edges by the
-// processor it runs on, and those round a channel differently by a step or two; a picture that
-// was not regenerated after a change differs by far more.
-constexpr int rasterTolerance = 4;
-
-int largestChannelDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
 
 } // namespace
 
