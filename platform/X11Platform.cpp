@@ -81,4 +81,19 @@ void X11DisplayCheck::close()
     connection_ = nullptr;
 }
 
+PlainImageUploads::PlainImageUploads()
+{
+    if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        return;
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    setHere_ = true;
+}
+
+void PlainImageUploads::restoreEnvironment()
+{
+    if (setHere_)
+        qunsetenv("QT_XCB_NO_MITSHM");
+    setHere_ = false;
+}
+
 } // namespace wm

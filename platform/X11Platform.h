@@ -55,4 +55,24 @@ private:
     xcb_connection_t* connection_ = nullptr;
 };
 
+// Qt's X11 backing store hands its pixels to the server in shared memory (MIT-SHM) and, before
+// any paint over pixels it has just handed over, waits for the server to say it is done with
+// them. The board repaints the floating cursor's last place at every tick, so every tick waited
+// for a round trip and woke Qt's X reader thread; plain image requests cost less for the small
+// areas a tick paints. Qt reads QT_XCB_NO_MITSHM only while it connects, so the setting is made
+// for the application's construction and taken out again at once: the programs we start get
+// the user's environment unchanged. A value the user set stays as it is.
+class PlainImageUploads {
+public:
+    PlainImageUploads();
+    ~PlainImageUploads() { restoreEnvironment(); }
+    PlainImageUploads(const PlainImageUploads&) = delete;
+    PlainImageUploads& operator=(const PlainImageUploads&) = delete;
+
+    void restoreEnvironment();
+
+private:
+    bool setHere_ = false;
+};
+
 } // namespace wm

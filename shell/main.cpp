@@ -35,7 +35,9 @@ int main(int argc, char** argv)
     // reports 96 dpi per logical pixel, so pictures, texts and click areas all scale alike;
     // a factor rounded to a whole number would leave the fonts at another dpi than the rest.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    wm::PlainImageUploads plainImageUploads;
     wm::DesktopApplication app(arguments.count(), arguments.values());
+    plainImageUploads.restoreEnvironment();
     displayCheck.close();
     try {
         wm::loadResources();
