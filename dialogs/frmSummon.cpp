@@ -22,6 +22,16 @@ public:
     using QListWidget::QListWidget;
 
 protected:
+    // A list taking the focus marks its first row current, which the style draws much like a
+    // chosen row while Summon stays grey; with nothing chosen no row is marked. The arrow keys
+    // still start at the first row.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        if (selectedItems().isEmpty())
+            setCurrentIndex(QModelIndex());
+    }
+
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
     {
         const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);

@@ -142,6 +142,8 @@ TEST_F(SummonDialog, KeyboardChoosesButFocusAloneDoesNot)
     open({QStringLiteral("Imp ! Small"), QStringLiteral("Elf ! Tall"), listEnd});
     EXPECT_EQ(dialog().focusWidget(), dialog().lstSummonable);
     EXPECT_FALSE(dialog().cmdSummon->isEnabled());
+    // Nor is a row marked current, which the style draws much like a chosen one.
+    EXPECT_FALSE(dialog().lstSummonable->currentIndex().isValid());
 
     QTest::keyClick(dialog().lstSummonable, Qt::Key_Down);
     QTest::keyClick(dialog().lstSummonable, Qt::Key_Down);
