@@ -1,8 +1,9 @@
 #!/bin/bash
-# Opens the Tome of Knowledge on two large journals and prints, for each, the time until the
+# Opens the Tome of Knowledge on three large journals and prints, for each, the time until the
 # window shows the journal's first lines, the time until the whole journal is in its box, the
 # peak memory, and how long each restyling item of its menu takes on that text:
-#   - one recorded question of 1 MB without a blank (a pasted page), and
+#   - one recorded question of 1 MB without a blank (a pasted page),
+#   - one line of 10 MB without a blank (a file pasted into a question, or into the journal), and
 #   - 50 MB of ordinary recorded answers (about a million lines).
 # The program is built optimised, as tools/run builds it, and runs offscreen in a temporary
 # program folder, so no user file is touched. It is a measurement, not a test, and sets no
@@ -22,12 +23,17 @@ journal() { # folder -> the journal file of a fresh program folder
   echo "$work/$1/Wraithmoor Spirit Lists/Tome of Knowledge.txt"
 }
 
+line_without_blank() { # journal megabytes
+  {
+    printf 'Wendigo  '
+    head -c $(($2 * 1048576)) /dev/zero | tr '\0' 'q'
+    printf ' YES\r\n'
+  } >"$1"
+}
 long_line="$(journal long-line)"
-{
-  printf 'Wendigo  '
-  head -c 1048576 /dev/zero | tr '\0' 'q'
-  printf ' YES\r\n'
-} >"$long_line"
+line_without_blank "$long_line" 1
+huge_line="$(journal huge-line)"
+line_without_blank "$huge_line" 10
 
 ordinary="$(journal ordinary)"
 awk 'BEGIN {
@@ -47,5 +53,7 @@ awk 'BEGIN {
 echo "Tome of Knowledge opened offscreen ($(nproc) cores, $(uname -m)), optimised build."
 echo "One line of $(stat -c %s "$long_line") bytes without a blank:"
 "$build/bench/tome/wm_bench_tome" "$work/long-line" 2>/dev/null
+echo "One line of $(stat -c %s "$huge_line") bytes without a blank:"
+"$build/bench/tome/wm_bench_tome" "$work/huge-line" 2>/dev/null
 echo "$(stat -c %s "$ordinary") bytes in $(wc -l <"$ordinary") ordinary lines:"
 "$build/bench/tome/wm_bench_tome" "$work/ordinary" 2>/dev/null

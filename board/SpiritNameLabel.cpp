@@ -13,6 +13,13 @@ namespace {
 // The sixteen colours of the palette that the tick draws from.
 constexpr qsizetype maxDrawings = 16;
 
+// The most characters of a name that are laid out and drawn: a list line made by accident
+// can give a name of millions of characters, and laying out all of them took seconds and a
+// gigabyte, though the label shows no more than its first line or two. Longer names are
+// drawn as their first characters; a word that overflows the label's width is centred as
+// far as those go.
+constexpr qsizetype longestDrawnName = 32767;
+
 } // namespace
 
 SpiritNameLabel::SpiritNameLabel(QWidget* parent, const QString& objectName) : Label(parent, objectName)
@@ -48,7 +55,7 @@ void SpiritNameLabel::layOut()
     laidOutFont = font();
     laidOutSize = size();
     laidOutRatio = ratio;
-    laidOut.setText(laidOutText);
+    laidOut.setText(laidOutText.left(longestDrawnName));
     laidOut.setTextWidth(laidOutSize.width());
     laidOut.prepare(QTransform(), laidOutFont);
     drawings.clear();

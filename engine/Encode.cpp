@@ -32,14 +32,13 @@ constexpr std::array<char, 128> partners = buildPartners();
 
 } // namespace
 
-QString encodeText(const QString& text)
+QString encodeText(QString text)
 {
-    QString result = text;
-    for (QChar& c : result) {
+    for (QChar& c : text) {
         if (c.unicode() < partners.size())
             c = QLatin1Char(partners[c.unicode()]);
     }
-    return result;
+    return text;
 }
 
 } // namespace wm

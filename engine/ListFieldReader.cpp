@@ -33,16 +33,24 @@ QString ListFieldReader::readField()
     if (position >= text.size() && !fieldFollowsComma)
         throw DataError(DataError::Failure::InputPastEndOfFile, filePath);
 
-    QString field;
+    // The field is copied from the text once, at its exact size: a list line can be
+    // megabytes long.
+    QStringView quoted;
     if (position < text.size() && text[position] == u'"') {
-        ++position;
+        const qsizetype afterQuote = ++position;
         while (position < text.size() && text[position] != u'"' && !atLineEnd())
-            field += text[position++];
+            ++position;
+        quoted = QStringView(text).sliced(afterQuote, position - afterQuote);
         if (position < text.size() && text[position] == u'"')
             ++position;
     }
+    const qsizetype from = position;
     while (position < text.size() && text[position] != u',' && !atLineEnd())
-        field += text[position++];
+        ++position;
+    const QStringView unquoted = QStringView(text).sliced(from, position - from);
+    QString field;
+    field.reserve(quoted.size() + unquoted.size());
+    field.append(quoted).append(unquoted);
 
     fieldFollowsComma = position < text.size() && text[position] == u',';
     if (fieldFollowsComma)

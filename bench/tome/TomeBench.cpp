@@ -2,6 +2,7 @@
 // how long it took until the window was shown with the journal's first lines painted in its
 // box, until the whole journal was in the box, how long each restyling of the box took, and
 // the process's peak memory. bench/tome.sh runs it once per journal, so each peak is its own.
+#include "bench/support/BenchMeasure.h"
 #include "dialogs/TextBoxFill.h"
 #include "dialogs/frmTomeOfKnowledge.h"
 #include "platform/ProgramFolder.h"
@@ -10,57 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QFile>
 #include <QPlainTextEdit>
 
 #include <cstdio>
-#include <functional>
 
-namespace {
-
-// Notes a paint of the widget it watches.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// The peak resident memory of this process so far (VmHWM), in MB.
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
-// Runs a step, then lets the program work until the widget has painted.
-double secondsUntilPainted(QWidget* widget, const std::function<void()>& step)
-{
-    PaintWatch watch;
-    widget->installEventFilter(&watch);
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    widget->update();
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    widget->removeEventFilter(&watch);
-    return timer.nsecsElapsed() / 1e9;
-}
-
-} // namespace
+using wm::bench::peakMegabytes;
+using wm::bench::secondsUntilPainted;
 
 int main(int argc, char** argv)
 {

@@ -56,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"EmptyFile", "", {}},
         FieldCase{"Utf8Text", "\xC3\x8B" "lf ! \xE2\x80\x94\r\n", {QStringLiteral(u"\u00CBlf ! \u2014")}},
         FieldCase{"Latin1TextOfOlderLists", "\xCB" "lf ! old\r\n", {QStringLiteral(u"\u00CBlf ! old")}},
-        FieldCase{"ByteOrderMarkIsNotText", "\xEF\xBB\xBF" "Imp\r\n", {"Imp"}}),
+        FieldCase{"ByteOrderMarkIsNotText", "\xEF\xBB\xBF" "Imp\r\n", {"Imp"}},
+        FieldCase{"LineOfMegabytesReadWhole",
+                  '"' + QByteArray(1 << 20, 'a') + ',' + QByteArray(1 << 20, 'b') + "\" " + QByteArray(1 << 20, 'c') + ','
+                      + QByteArray(1 << 20, 'd') + "\r\n@\r\n",
+                  {QString(1 << 20, u'a') + u',' + QString(1 << 20, u'b') + u' ' + QString(1 << 20, u'c'),
+                   QString(1 << 20, u'd'), "@"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NumberCase {

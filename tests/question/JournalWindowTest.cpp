@@ -124,6 +124,48 @@ TEST_F(JournalTest, LongJournalShowsItsFirstLinesAtOnceThenAllOfItForGood)
     EXPECT_FALSE(window.txtTheText->document()->isUndoAvailable());
 }
 
+struct OverlongLineCase {
+    const char* label;
+    QString line;
+    QList<qsizetype> paragraphs; // the lengths of the paragraphs the box holds it in
+};
+
+void PrintTo(const OverlongLineCase& c, std::ostream* out) { *out << c.label; }
+
+class OverlongLine : public JournalTest, public ::testing::WithParamInterface<OverlongLineCase> {};
+
+TEST_P(OverlongLine, GoesIntoTheBoxAsParagraphsOfBoundedLengthLosingNothing)
+{
+    const OverlongLineCase& c = GetParam();
+    programFolder.write(journalName, c.line.toUtf8() + "\r\nWendigo  Is it near? YES\r\n");
+    frmTomeOfKnowledge& window = open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.journalFill->isDone(); }, 20000));
+
+    QStringList paragraphs = boxText().split(QLatin1Char('\n'));
+    ASSERT_EQ(paragraphs.size(), c.paragraphs.size() + 2);
+    EXPECT_EQ(paragraphs.takeFirst(), QString());
+    EXPECT_EQ(paragraphs.takeLast(), QStringLiteral("Wendigo  Is it near? YES"));
+    QList<qsizetype> lengths;
+    for (const QString& paragraph : paragraphs)
+        lengths.append(paragraph.size());
+    EXPECT_EQ(lengths, c.paragraphs);
+    EXPECT_TRUE(paragraphs.join(QString()) == c.line);
+}
+
+constexpr qsizetype longest = TextBoxFill::longestParagraph;
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, OverlongLine,
+    ::testing::Values(
+        // 2^19 characters end 8 into "Rain soon ": each cut is after the blank of "Rain ".
+        OverlongLineCase{"WordsCutAfterABlank", QStringLiteral("Rain soon ").repeated(110000),
+                         {longest - 3, longest - 3, 1100000 - 2 * (longest - 3)}},
+        OverlongLineCase{"NoBlankNorHalfASurrogatePair",
+                         QString(longest - 1, QLatin1Char('q')) + QStringLiteral(u"\U0001F47B")
+                             + QString(1000, QLatin1Char('q')),
+                         {longest - 1, 1002}}),
+    [](const ::testing::TestParamInfo<OverlongLineCase>& info) { return std::string(info.param.label); });
+
 TEST_F(JournalTest, MissingJournalOpensAnEmptyBook)
 {
     ASSERT_FALSE(programFolder.exists(journalName));
