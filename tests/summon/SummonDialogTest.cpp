@@ -124,8 +124,19 @@ TEST_F(SummonDialog, CaptionsShowWholeAtAReadableSize)
     for (QWidget* captioned : std::initializer_list<QWidget*>{dialog().lblSummonable, dialog().cmdSummon,
                                                                dialog().cmdCancel})
         EXPECT_TRUE(showsCaptionWhole(captioned));
-    // "Summon Spirit" wraps on two lines rather than shrinking below the size of "Cancel".
-    EXPECT_EQ(dialog().cmdSummon->font().pointSizeF(), dialog().cmdCancel->font().pointSizeF());
+    // "Summon Spirit" is drawn smaller than "Cancel" only when, at a quarter point more, it
+    // would fit neither on one line nor wrapped on two: how small depends on the face the
+    // system gives the toolkit's default font.
+    QPushButton* summon = dialog().cmdSummon;
+    const QFont fitted = summon->font();
+    if (fitted.pointSizeF() < dialog().cmdCancel->font().pointSizeF()) {
+        QFont larger = fitted;
+        larger.setPointSizeF(fitted.pointSizeF() + 0.25);
+        summon->setFont(larger);
+        EXPECT_GT(summon->sizeHint().width(), summon->width());
+        EXPECT_FALSE(showsCaptionWhole(summon));
+        summon->setFont(fitted);
+    }
 }
 
 TEST_F(SummonDialog, AnEmptyListLeavesOnlyCancel)
