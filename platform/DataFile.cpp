@@ -10,9 +10,9 @@
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <iterator>
 #include <cerrno>
 #include <fcntl.h>
+#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
