@@ -2,28 +2,16 @@
 
 #include "engine/DataPaths.h"
 #include "platform/AtomicFile.h"
-#include "platform/DataError.h"
 #include "platform/DataFile.h"
 #include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
 
-#include <optional>
-
 namespace wm {
 
 QString readJournalText()
 {
-    QByteArray bytes;
-    try {
-        bytes = readDataFile(programPath(journalFile));
-    } catch (const DataError& error) {
-        // A journal deleted by the user is only an empty book; the data folder's absence
-        // stays the installation fault it is everywhere else.
-        if (error.failure() != DataError::Failure::FileNotFound)
-            throw;
-        return {};
-    }
+    QByteArray bytes = readDataFile(programPath(journalFile));
     if (bytes.isEmpty())
         return {};
     QString text = decodeDataText(bytes);
@@ -39,16 +27,9 @@ QString readJournalText()
 void appendJournalLine(const QString& line)
 {
     const QString path = programPath(journalFile);
-    const QString added = line + QStringLiteral("\r\n");
-    // The journal's encoding is in its text; a journal that is no plain file (a device) has
-    // none to read.
-    const QByteArray old = QFileInfo(path).isFile() ? readDataFile(path) : QByteArray();
-    const TextEncoding encoding = dataTextEncoding(old);
-    if (const std::optional<QByteArray> bytes = encodeDataTextIn(added, encoding)) {
-        appendDataFile(path, *bytes);
-        return;
-    }
-    replaceFileAtomically(path, encodeDataText(decodeDataText(old, encoding) + added));
+    // The encoding of the journal's new lines is in its text; a journal yet to be made has none.
+    const QByteArray old = QFileInfo::exists(path) ? readDataFile(path) : QByteArray();
+    appendDataFile(path, encodeDataLine(line + QStringLiteral("\r\n"), dataTextEncoding(old)));
 }
 
 void clearJournal()

@@ -11,14 +11,14 @@ namespace wm {
 // the last, so an empty journal gives an empty text and a journal of one empty line a line
 // end. A line ends at CR LF, and also at a lone LF or CR, as an editor on this system may
 // have left them; the line ends stay as the file has them, which a text box takes alike.
-// A journal that does not exist yet has no lines; a missing data folder throws the
-// DataError "Path not found".
+// A missing journal throws the DataError "File not found", a missing data folder "Path not
+// found".
 QString readJournalText();
 
-// Appends one line (the text, then CR LF) in the journal's own encoding (platform/DataFile.h),
-// creating the journal when missing; a character a one-byte journal cannot hold moves the
-// whole journal to UTF-8, so that it never holds a mix of the two. A write that fails (a full
-// disk) throws its DataError, as every failed write does.
+// Appends one line (the text, then CR LF) in the encoding of the journal's new lines
+// (platform/DataFile.h), creating the journal when missing: the lines already written are
+// never touched, whatever their encoding. A write that fails (a full disk) throws its
+// DataError, as every failed write does, and leaves the journal as it was.
 void appendJournalLine(const QString& line);
 
 // Replaces the whole journal by one line holding a single blank, in one step: a failure

@@ -1,5 +1,6 @@
 #include "dialogs/frmCreate.h"
 
+#include "dialogs/ListBoxLines.h"
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
 #include "engine/SpiritLevels.h"
@@ -193,14 +194,12 @@ void frmCreate::cmdCreate_Click()
     // The whole list is read before anything is written, so a list that ends before its
     // "@" stops Create with the file as it was.
     const ListFile list = readListFile(tierList);
-    lstCreate->addItems(list.entries);
+    addListEntries(lstCreate, list);
     lstCreate->addItem(newEntry);
     lstCreate->addItem(listEnd);
 
-    QStringList lines;
-    for (int j = 0; j < lstCreate->count(); ++j)
-        lines.append(lstCreate->item(j)->text());
-    lines.append(QString()); // one empty line after the "@"
+    QByteArrayList lines = listBoxLines(lstCreate, list.encoding);
+    lines.append(QByteArray()); // one empty line after the "@"
     writeListFile(tierList, lines, list.encoding);
 }
 

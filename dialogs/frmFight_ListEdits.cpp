@@ -1,6 +1,7 @@
 #include "dialogs/frmFight.h"
 #include "dialogs/frmFight_ListEdits.h"
 
+#include "dialogs/ListBoxLines.h"
 #include "engine/DataPaths.h"
 #include "engine/Encode.h"
 #include "engine/GlobalVariables.h"
@@ -15,18 +16,16 @@ TextEncoding readFightList(const QString& relativePath, QListWidget* lines)
 {
     const ListFile list = readListFile(relativePath);
     lines->clear();
-    lines->addItems(list.entries);
+    addListEntries(lines, list);
     return list.encoding;
 }
 
 void rewriteFightList(const QString& relativePath, const QListWidget* lines, ListEnding ending,
                       TextEncoding encoding)
 {
-    QStringList written;
-    for (int j = 0; j < lines->count(); ++j)
-        written.append(lines->item(j)->text());
+    QByteArrayList written = listBoxLines(lines, encoding);
     if (ending == ListEnding::EmptyLineAfterEnd)
-        written.append(QString());
+        written.append(QByteArray());
     writeListFile(relativePath, written, encoding);
 }
 

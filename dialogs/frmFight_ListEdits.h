@@ -20,13 +20,13 @@ QStringList eraseSpirits(frmFight& fight, int count);
 // list with the "@" line itself.
 enum class ListEnding { EmptyLineAfterEnd, AtEnd };
 
-// Fills one of the fight window's working lists with a list file's entries (relative path)
-// and returns the encoding the file was read in, for its rewrite.
+// Fills one of the fight window's working lists with a list file's entries (relative path,
+// dialogs/ListBoxLines.h) and returns the encoding of the file's new lines, for its rewrite.
 TextEncoding readFightList(const QString& relativePath, QListWidget* lines);
 
 // Rewrites a list file (relative path) from the fight window's working list, one CR LF line
-// per item in the file's encoding, replacing the file in one step: a failure leaves the old
-// list whole.
+// per item: the entries read as they were stored, new items in the encoding of the file's new
+// lines. The file is replaced in one step: a failure leaves the old list whole.
 void rewriteFightList(const QString& relativePath, const QListWidget* lines, ListEnding ending,
                       TextEncoding encoding);
 

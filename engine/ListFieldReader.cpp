@@ -3,13 +3,22 @@
 #include "platform/DataError.h"
 #include "platform/DataFile.h"
 
+#include <utility>
+
 namespace wm {
 
 ListFieldReader::ListFieldReader(const QString& path) : filePath(path)
 {
     const QByteArray bytes = readDataFile(path);
     textEncoding = dataTextEncoding(bytes);
-    text = decodeDataText(bytes, textEncoding);
+    DataText decoded = decodeDataLines(bytes);
+    text = std::move(decoded.text);
+    oneByteLines = std::move(decoded.oneByteLines);
+}
+
+QByteArray ListFieldReader::lastFieldBytes(const QString& field) const
+{
+    return encodeAsRead(field, oneByteLines.contain(lastFieldStart));
 }
 
 bool ListFieldReader::atLineEnd() const
@@ -32,6 +41,7 @@ QString ListFieldReader::readField()
     // After a comma a field is there even when nothing follows it.
     if (position >= text.size() && !fieldFollowsComma)
         throw DataError(DataError::Failure::InputPastEndOfFile, filePath);
+    lastFieldStart = position;
 
     // The field is copied from the text once, at its exact size: a list line can be
     // megabytes long.

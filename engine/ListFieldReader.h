@@ -19,7 +19,8 @@ namespace wm {
 // - an empty line is one empty field;
 // - asking for a field past the end of the file throws "Input past end of file".
 // The whole file is read when the reader is made: missing files and folders throw there.
-// Its text is decoded as platform/DataFile.h says; encoding() tells how, for a rewrite.
+// Its text is decoded line by line as platform/DataFile.h says; encoding() tells the encoding
+// of the file's new lines and lastFieldBytes() the bytes a field was read from, for a rewrite.
 class ListFieldReader {
 public:
     explicit ListFieldReader(const QString& path);
@@ -30,6 +31,8 @@ public:
     std::int16_t readInt16Field();
 
     TextEncoding encoding() const { return textEncoding; }
+    // The bytes the file holds field, the field read last, in (quotes not included).
+    QByteArray lastFieldBytes(const QString& field) const;
 
 private:
     bool atLineEnd() const;
@@ -38,7 +41,9 @@ private:
     QString filePath;
     TextEncoding textEncoding = TextEncoding::Utf8;
     QString text;
+    OneByteLines oneByteLines;
     qsizetype position = 0;
+    qsizetype lastFieldStart = 0;
     bool fieldFollowsComma = false;
 };
 

@@ -37,10 +37,12 @@ ListFile readListFile(const QString& relativePath)
 {
     const QString path = programPath(relativePath);
     ListFieldReader reader(path);
-    ListFile list{{}, reader.encoding()};
+    ListFile list{{}, {}, reader.encoding()};
     try {
-        for (QString field = reader.readField(); field != listEnd; field = reader.readField())
+        for (QString field = reader.readField(); field != listEnd; field = reader.readField()) {
+            list.storedEntries.append(reader.lastFieldBytes(field));
             list.entries.append(field);
+        }
     } catch (const DataError& error) {
         // The reading stops only at a field that is exactly "@": an "@" with blanks after it
         // (a hand edit) ends no list either, so the message says what is missing.
@@ -57,12 +59,14 @@ QStringList readListEntries(const QString& relativePath)
     return readListFile(relativePath).entries;
 }
 
-void writeListFile(const QString& relativePath, const QStringList& lines, TextEncoding encoding)
+void writeListFile(const QString& relativePath, const QByteArrayList& lines, TextEncoding encoding)
 {
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    replaceFileAtomically(programPath(relativePath), encodeDataText(text, encoding));
+    QByteArray bytes = byteOrderMark(encoding);
+    for (const QByteArray& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    replaceFileAtomically(programPath(relativePath), bytes);
 }
 
 QString pickSpiritEntry(const QString& relativePath)

@@ -2,6 +2,7 @@
 
 #include "platform/DataFile.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +15,11 @@ inline const QString listEnd = QStringLiteral("@");
 // The relative path of a level's tier list, or an empty text for any other text.
 QString getSpiritListFile(const QString& level);
 
-// A list as read: its entries before the first "@", exactly as stored, and the encoding its
-// file was read in, which a rewrite keeps.
+// A list as read: its entries before the first "@", exactly as stored, the bytes the file holds
+// each of them in, and the encoding of the file's new lines (platform/DataFile.h).
 struct ListFile {
     QStringList entries;
+    QByteArrayList storedEntries;
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
@@ -27,10 +29,11 @@ struct ListFile {
 ListFile readListFile(const QString& relativePath);
 QStringList readListEntries(const QString& relativePath);
 
-// Rewrites a list file whole from its lines (each ends with CR LF) in the encoding it was
-// read in, so that every line an edit leaves alone keeps its bytes; the old file stays
-// intact when the write fails.
-void writeListFile(const QString& relativePath, const QStringList& lines, TextEncoding encoding);
+// Rewrites a list file whole from the bytes of its lines (each ends with CR LF), after the
+// byte-order mark of the encoding: an edit writes the entries it leaves alone as they were
+// stored, and its new lines with encodeDataLine. The old file stays intact when the write
+// fails.
+void writeListFile(const QString& relativePath, const QByteArrayList& lines, TextEncoding encoding);
 
 // One entry of the list, drawn at random without reseeding; "@" when the list is empty.
 QString pickSpiritEntry(const QString& relativePath);

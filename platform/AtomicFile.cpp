@@ -167,7 +167,7 @@ private:
     void rewriteInPlace(int fd)
     {
         QByteArray oldBytes;
-        check(readWhole(fd, oldBytes));
+        check(readAll(fd, oldBytes));
         qsizetype same = 0;
         while (same < oldBytes.size() && same < bytes.size() && oldBytes[same] == bytes[same])
             ++same;
@@ -186,21 +186,6 @@ private:
                 ::ftruncate(fd, oldBytes.size());
             ::fsync(fd);
             throw;
-        }
-    }
-
-    static int readWhole(int fd, QByteArray& into)
-    {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::pread(fd, buffer, sizeof buffer, into.size());
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                return errno;
-            if (got == 0)
-                return 0;
-            into.append(buffer, got);
         }
     }
 

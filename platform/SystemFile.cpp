@@ -37,4 +37,19 @@ int writeAllAt(int fd, QByteArrayView bytes, off_t offset)
     });
 }
 
+int readAll(int fd, QByteArray& into)
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, into.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        into.append(buffer, got);
+    }
+}
+
 } // namespace wm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 #include <sys/types.h>
@@ -10,5 +11,8 @@ namespace wm {
 // position, or at offset. 0 when everything was written, else the errno of the failure.
 int writeAll(int fd, QByteArrayView bytes);
 int writeAllAt(int fd, QByteArrayView bytes, off_t offset);
+// Reads a whole open file, from its start whatever its position, into an empty byte array,
+// retrying interrupted reads. 0 when everything was read, else the errno of the failure.
+int readAll(int fd, QByteArray& into);
 
 } // namespace wm

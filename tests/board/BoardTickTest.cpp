@@ -4,6 +4,7 @@
 #include "engine/Answers.h"
 #include "platform/DataError.h"
 #include "tests/support/ExpectDataError.h"
+#include "tests/support/WatchedFifo.h"
 
 #include <QFile>
 
@@ -184,9 +185,9 @@ TEST_F(BoardTick, AnEmptyQuestionLeavesTheQuestionLabelAndTwoBlanksInTheJournal)
     EXPECT_EQ(programFolder.read(journalName), QByteArray("Wendigo   NO\r\n"));
 }
 
-// A line is appended as it stands, in the journal's own encoding: a one-byte journal gets
-// one-byte text, unless the line holds a character it cannot hold; then the whole journal
-// moves to UTF-8, so that it never holds a mix of the two.
+// A line is appended as it stands, after the journal's lines, which keep their bytes: in
+// Windows-1252 when the journal's other lines are and the line fits the code page, else in
+// UTF-8, which the journal's reader tells apart line by line.
 TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAreInTheJournalsEncoding)
 {
     struct Case {
@@ -204,11 +205,17 @@ TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAreInTheJournalsEncoding)
         {"a Windows-1252 journal", "Caf\xE9 O\x92" "Brien\r\n", QStringLiteral(u"Où?"),
          "Caf\xE9 O\x92" "Brien\r\nWendigo  O\xF9?  OK\r\n"},
         {"a character Windows-1252 cannot hold", "Caf\xE9 O\x92" "Brien\r\n", QStringLiteral(u"Łódź?"),
-         "Caf\xC3\xA9 O\xE2\x80\x99" "Brien\r\nWendigo  \xC5\x81\xC3\xB3" "d\xC5\xBA?  OK\r\n"},
+         "Caf\xE9 O\x92" "Brien\r\nWendigo  \xC5\x81\xC3\xB3" "d\xC5\xBA?  OK\r\n"},
+        {"a journal of both encodings", "Caf\xC3\xA9\r\nO\x92" "Brien\r\n", QStringLiteral(u"Où?"),
+         "Caf\xC3\xA9\r\nO\x92" "Brien\r\nWendigo  O\xC3\xB9?  OK\r\n"},
+        {"a new journal", {}, QStringLiteral(u"Où?"), "Wendigo  O\xC3\xB9?  OK\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        programFolder.write(journalName, c.before);
+        if (c.before.isNull())
+            programFolder.remove(journalName);
+        else
+            programFolder.write(journalName, c.before);
         questionText = c.question;
         recordAnswer = true;
         answerPending(answerKindPhrase, QStringLiteral(" OK"));
@@ -227,7 +234,8 @@ TEST_F(BoardTick, AJournalLineThatCannotBeWrittenEndsTheTick)
         DataError::Failure failure;
     };
     const Case cases[] = {
-        {"a full disk", [this] { QFile::link(QStringLiteral("/dev/full"), programFolder.dataPath(journalName)); },
+        {"a device in its place",
+         [this] { QFile::link(QStringLiteral("/dev/full"), programFolder.dataPath(journalName)); },
          DataError::Failure::DeviceIoError},
         {"no data folder", [this] { programFolder.removeDataFolder(); }, DataError::Failure::PathNotFound},
     };
@@ -238,6 +246,16 @@ TEST_F(BoardTick, AJournalLineThatCannotBeWrittenEndsTheTick)
         answerPending(answerKindYesNo, QStringLiteral("YES"));
         expectDataError([this] { tick(1); }, c.failure, programFolder.dataPath(journalName));
     }
+}
+
+TEST_F(BoardTick, AJournalThatIsAPipeEndsTheTickAtOnce)
+{
+    const WatchedFifo pipe(programFolder.dataPath(journalName));
+    recordAnswer = true;
+    answerPending(answerKindYesNo, QStringLiteral("YES"));
+    EXPECT_TRUE(pipe.endsWithoutWaiting([this] {
+        expectDataError([this] { tick(1); }, DataError::Failure::DeviceIoError, programFolder.dataPath(journalName));
+    }));
 }
 
 TEST_F(BoardTick, ASummonWhileAnAnswerShowsRenamesAndShowsTheCursorWithoutWalking)

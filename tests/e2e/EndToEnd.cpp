@@ -319,6 +319,17 @@ bool EndToEndTest::carriesProgramIcon(const QString& windowId) const
     return true;
 }
 
+void EndToEndTest::expectEndsWithErrorBox(ProgramRun& run, const QStringList& texts) const
+{
+    const std::optional<QString> box = waitForWindow(programTitle);
+    ASSERT_TRUE(box) << "no message box; the program said: " << run.errorOutput().toStdString();
+    pressKey(*box, QStringLiteral("Return"));
+    EXPECT_EQ(run.waitForExit(5s), std::optional<int>(1));
+    const QString said = run.errorOutput();
+    for (const QString& text : texts)
+        EXPECT_TRUE(said.contains(text)) << text.toStdString() << " not in: " << said.toStdString();
+}
+
 void EndToEndTest::moveMouse(int x, int y) const
 {
     // --sync waits for the pointer to move, for ever when it is already there.

@@ -113,6 +113,10 @@ protected:
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.
     bool carriesProgramIcon(const QString& windowId) const;
 
+    // A failure the run reports in its critical box and on stderr: the box shows, is
+    // answered, and the program ends with status 1 having said every one of the texts.
+    void expectEndsWithErrorBox(ProgramRun& run, const QStringList& texts) const;
+
     // Real input through the X server's test extension.
     void moveMouse(int x, int y) const;
     void click(int x, int y) const;

@@ -9,6 +9,10 @@
 
 #include <QFile>
 
+#include <functional>
+#include <sys/stat.h>
+#include <utility>
+
 namespace wm::e2e {
 namespace {
 
@@ -104,16 +108,45 @@ TEST_F(BoardEndToEnd, AMissingDataFileEndsWithAMessageNamingIt)
         SCOPED_TRACE(fileName.toStdString());
         const QByteArray kept = readDataFile(fileName);
         removeDataFile(fileName);
-        ProgramRun& run = start({QStringLiteral("/s")});
-        const std::optional<QString> box = waitForWindow(programTitle);
-        ASSERT_TRUE(box) << "no message box; the program said: " << run.errorOutput().toStdString();
+        expectEndsWithErrorBox(start({QStringLiteral("/s")}), {QStringLiteral("File not found"), fileName});
         EXPECT_TRUE(visibleWindows(boardTitle).isEmpty());
-        pressKey(*box, QStringLiteral("Return"));
-        EXPECT_EQ(run.waitForExit(5s), std::optional<int>(1));
-        const QString said = run.errorOutput();
-        EXPECT_TRUE(said.contains(QStringLiteral("File not found")) && said.contains(fileName)) << said.toStdString();
         writeDataFile(fileName, kept);
     }
+}
+
+// A pipe or a device in a data file's place is named in the box at once, as a missing file
+// is: the start-up neither waits for a writer nor reads without end.
+TEST_F(BoardEndToEnd, ADataFileThatIsNoRegularFileEndsWithAMessageNamingIt)
+{
+    const auto makePipe = [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    const auto linkZero = [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); };
+    const std::pair<QString, std::function<bool(const QString&)>> cases[] = {
+        {QStringLiteral("Speed.txt"), makePipe},
+        {QStringLiteral("Summon List.txt"), makePipe},
+        {QStringLiteral("Summon List.txt"), linkZero},
+    };
+    for (const auto& [fileName, replace] : cases) {
+        SCOPED_TRACE(fileName.toStdString());
+        const QByteArray kept = readDataFile(fileName);
+        removeDataFile(fileName);
+        ASSERT_TRUE(replace(dataPath(fileName)));
+        expectEndsWithErrorBox(start({QStringLiteral("/s")}), {QStringLiteral("Device I/O error"), fileName,
+                                                                QStringLiteral("not a regular file")});
+        EXPECT_TRUE(visibleWindows(boardTitle).isEmpty());
+        removeDataFile(fileName);
+        writeDataFile(fileName, kept);
+    }
+}
+
+// The journal must be there when the book opens it.
+TEST_F(BoardEndToEnd, TheBookWithoutAJournalEndsWithAMessageNamingIt)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    ASSERT_TRUE(waitForWindow(boardTitle)) << run.errorOutput().toStdString();
+    removeDataFile(QStringLiteral("Tome of Knowledge.txt"));
+    // The middle of the tome at the bottom right: 11535, 8535 twips.
+    click(769, 569);
+    expectEndsWithErrorBox(run, {QStringLiteral("File not found"), dataPath(QStringLiteral("Tome of Knowledge.txt"))});
 }
 
 TEST_F(BoardEndToEnd, AClickOnTheLeftRedButtonEndsTheProgram)

@@ -117,12 +117,7 @@ protected:
     // A failure that the program reports in its critical box and on stderr, then ends.
     void expectEndsWithError(const QStringList& arguments, const QString& failure)
     {
-        ProgramRun& run = start(arguments);
-        const std::optional<QString> box = waitForWindow(programTitle);
-        ASSERT_TRUE(box) << "no message box; the program said: " << run.errorOutput().toStdString();
-        pressKey(*box, QStringLiteral("Return"));
-        EXPECT_EQ(run.waitForExit(5s), std::optional<int>(1));
-        EXPECT_TRUE(run.errorOutput().contains(failure)) << run.errorOutput().toStdString();
+        expectEndsWithErrorBox(start(arguments), {failure});
     }
     // Clicks a point given in pixels from the top-left of a window's inside.
     void clickIn(const QString& windowId, int x, int y)

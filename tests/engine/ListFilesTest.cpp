@@ -5,6 +5,9 @@
 #include "platform/ProgramFolder.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/ExpectDataError.h"
+#include "tests/support/WatchedFifo.h"
+
+#include <QFile>
 
 namespace wm::test {
 namespace {
@@ -124,6 +127,37 @@ TEST_F(PickSpiritEntry, AListThatNoAtLineEndsSaysSo)
                       "Input past end of file: " + path + " (no \"@\" line ends the list)");
         }
     }
+}
+
+// A pipe in a list's place would hold the start-up for ever, /dev/zero would be read until
+// memory runs out: both are named at once.
+TEST_F(PickSpiritEntry, AListThatIsAPipeOrADeviceIsNamedAtOnce)
+{
+    const QString path = programPath(level1);
+    {
+        const WatchedFifo pipe(path);
+        EXPECT_TRUE(pipe.endsWithoutWaiting(
+            [&] { expectDataError([] { pickSpiritEntry(level1); }, Failure::DeviceIoError, path); }));
+        folder.remove("Level One Spirit List.txt");
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    expectDataError([] { pickSpiritEntry(level1); }, Failure::DeviceIoError, path);
+}
+
+// Each entry comes with the bytes its line holds it in, whatever the encoding of the other
+// lines: a field of a line, without the quotes around it.
+TEST_F(PickSpiritEntry, EachEntryKeepsTheBytesItWasReadFrom)
+{
+    folder.write("Level One Spirit List.txt",
+                 "\xEF\xBB\xBF" "Caf\xE9 ! Ein \"Gast\"\r\n  \"Caf\xC3\xA9, ok\"\r\nCaf\xE9, O\x92" "Brien\r\n"
+                 "\xC5\x81\xC3\xB3" "d\xC5\xBA\r@\r\n");
+    const ListFile list = readListFile(level1);
+    EXPECT_EQ(list.entries, QStringList({QStringLiteral(u"Caf\u00E9 ! Ein \"Gast\""), QStringLiteral(u"Caf\u00E9, ok"),
+                                         QStringLiteral(u"Caf\u00E9"), QStringLiteral(u"O\u2019Brien"),
+                                         QStringLiteral(u"\u0141\u00F3d\u017A")}));
+    EXPECT_EQ(list.storedEntries, QByteArrayList({"Caf\xE9 ! Ein \"Gast\"", "Caf\xC3\xA9, ok", "Caf\xE9",
+                                                  "O\x92" "Brien", "\xC5\x81\xC3\xB3" "d\xC5\xBA"}));
+    EXPECT_EQ(list.encoding, TextEncoding::Utf8WithBom);
 }
 
 TEST_F(PickSpiritEntry, WriteListFileWritesCrLfLinesAndReadsBack)

@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/ExpectDataError.h"
+#include "tests/support/WatchedFifo.h"
 
 namespace wm::test {
 namespace {
@@ -36,6 +37,13 @@ TEST_F(SpeedFile, FaultsNameTheFailureAndTheFile)
     folder.removeDataFolder();
     expectDataError([] { readSpeedFile(); }, Failure::PathNotFound, path);
     expectDataError([] { writeSpeedFile(7); }, Failure::PathNotFound, path);
+}
+
+TEST_F(SpeedFile, APipeInItsPlaceIsNamedAtOnce)
+{
+    const QString path = programPath(speedFile);
+    const WatchedFifo pipe(path);
+    EXPECT_TRUE(pipe.endsWithoutWaiting([&] { expectDataError([] { readSpeedFile(); }, Failure::DeviceIoError, path); }));
 }
 
 TEST_F(SpeedFile, WritesABlankEachSideOfTheDigitsAndReadsBack)

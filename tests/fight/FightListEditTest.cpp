@@ -3,6 +3,7 @@
 #include "tests/fight/FightFixture.h"
 
 #include "engine/Encode.h"
+#include "engine/ListFiles.h"
 #include "platform/DataError.h"
 
 #include <QDir>
@@ -116,19 +117,18 @@ TEST_F(ListEdits, PermanentAddWritesTheScrambledEntryBeforeTheEnd)
 }
 
 // ---------------------------------------------------------------------------------------
-// An edit changes only the entry it edits: every other entry keeps its bytes and the file its
-// encoding, Windows-1252 (one byte per character) or UTF-8.
+// An edit changes only the entry it edits: every other entry keeps its bytes, however the
+// list mixes Windows-1252 (one byte per character) and UTF-8 lines, and a byte-order mark
+// stays first. The new entry is Windows-1252 only when all the list's other lines beyond
+// ASCII are and the code page holds the name; else it is UTF-8, and the list's lines read
+// back right either way, each in its own encoding.
 
-// A list's lines in one encoding: accented entries, the won spirit's entry, the "@".
-struct EncodedList {
-    const char* what;
-    QByteArray geist, obrien, zoe, bom;
-};
-const EncodedList windows1252 = {"Windows-1252", "Geist \xFCn\xEF ! Der Geist", "O\x92" "Brien ! Ein \x93" "Gespenst\x94",
-                                 "Zo\xEB  !  A sad ghost", ""};
-const EncodedList utf8 = {"UTF-8", "Geist \xC3\xBCn\xC3\xAF ! Der Geist",
-                          "O\xE2\x80\x99" "Brien ! Ein \xE2\x80\x9C" "Gespenst\xE2\x80\x9D", "Zo\xC3\xAB  !  A sad ghost", ""};
-const EncodedList utf8WithBom = {"UTF-8 with a byte-order mark", utf8.geist, utf8.obrien, utf8.zoe, "\xEF\xBB\xBF"};
+// Accented entries in either encoding.
+const QByteArray geist1252 = "Geist \xFCn\xEF ! Der Geist";
+const QByteArray geistUtf8 = "Geist \xC3\xBCn\xC3\xAF ! Der Geist";
+const QByteArray obrien1252 = "O\x92" "Brien ! Ein \x93" "Gespenst\x94";
+const QByteArray obrienUtf8 = "O\xE2\x80\x99" "Brien ! Ein \xE2\x80\x9C" "Gespenst\xE2\x80\x9D";
+const QByteArray bom = "\xEF\xBB\xBF";
 
 QByteArray lines(const QByteArray& first, std::initializer_list<QByteArray> rest)
 {
@@ -138,57 +138,67 @@ QByteArray lines(const QByteArray& first, std::initializer_list<QByteArray> rest
     return bytes;
 }
 
-TEST_F(ListEdits, AnEditKeepsEveryOtherEntrysBytesAndTheFilesEncoding)
+TEST_F(ListEdits, AnEditKeepsEveryOtherEntrysBytesAndTheNewOneReadsBack)
 {
-    // The kept spirit's entry, scrambled: only ASCII letters change.
-    const QByteArray kept = encodeText(QStringLiteral("Zo")).toLatin1() + "%1"
-                            + encodeText(QStringLiteral("  !  A sad ghost")).toLatin1();
-    for (const EncodedList& list : {windows1252, utf8, utf8WithBom}) {
-        const QByteArray e = list.zoe.mid(2, list.zoe.indexOf(' ') - 2); // the ë in its encoding
-        struct Case {
-            const char* edit;
-            QString file;
-            QByteArray before, after;
-            std::function<void()> run;
-        };
-        const Case cases[] = {
-            {"win", summonListName, lines(list.bom, {list.geist, list.obrien, "@", ""}),
-             lines(list.bom, {list.geist, list.obrien, list.zoe, "@", ""}), [this] { win(); }},
-            {"loss", summonListName, lines(list.bom, {list.geist, list.obrien, list.zoe, "@", ""}),
-             lines(list.bom, {list.obrien, list.zoe, "@", ""}),
-             [this] { script.queueUniform(0.0f); dialog().eraseSpirit(); }},
-            {"keep", tierListName, lines(list.bom, {list.geist, list.obrien, "@"}),
-             lines(list.bom, {list.geist, list.obrien, QByteArray(kept).replace("%1", e), "@"}),
-             [this] { dialog().permanentAdd(tierListPath); }},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(list.what) + ", " + c.edit);
-            meet(levelTwo, QStringLiteral(u"Zo\u00EB "), QStringLiteral(" A sad ghost"));
-            programFolder.write(c.file, c.before);
-            c.run();
-            EXPECT_EQ(programFolder.read(c.file), c.after);
-            frmFight::unload();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    struct List {
+        const char* what;
+        QByteArray bom, geist, obrien;
+        bool oneByte; // new lines are Windows-1252
+    };
+    const List lists[] = {
+        {"Windows-1252", "", geist1252, obrien1252, true},
+        {"UTF-8", "", geistUtf8, obrienUtf8, false},
+        {"UTF-8 with a byte-order mark", bom, geistUtf8, obrienUtf8, false},
+        {"UTF-8 and one Windows-1252 line", "", geistUtf8, obrien1252, false},
+        {"Windows-1252 and one UTF-8 line", "", geist1252, obrienUtf8, false},
+        {"a byte-order mark, then Windows-1252", bom, geist1252, obrienUtf8, false},
+    };
+    // A name of ASCII letters around one character, which the code page may hold.
+    struct Name {
+        QString text;
+        QByteArray head, oneByte, utf8, tail;
+    };
+    const Name names[] = {
+        {QStringLiteral(u"Zo\u00EB"), "Zo", "\xEB", "\xC3\xAB", ""},
+        {QStringLiteral(u"\u0141ucja"), "", "", "\xC5\x81", "ucja"},
+    };
+    const QByteArray description = "  !  A sad ghost";
+    for (const List& list : lists) {
+        for (const Name& name : names) {
+            const QByteArray middle = list.oneByte && !name.oneByte.isEmpty() ? name.oneByte : name.utf8;
+            const QByteArray plain = name.head + middle + name.tail + description;
+            const QByteArray scrambled = encodeText(QString::fromLatin1(name.head)).toLatin1() + middle
+                                         + encodeText(QString::fromLatin1(name.tail + description)).toLatin1();
+            struct Case {
+                const char* edit;
+                QString file;
+                QByteArray before, after;
+                std::function<void()> run;
+            };
+            const Case cases[] = {
+                {"loss", summonListName, lines(list.bom, {list.geist, list.obrien, "@", ""}),
+                 lines(list.bom, {list.obrien, "@", ""}), [this] { script.queueUniform(0.0f); dialog().eraseSpirit(); }},
+                {"keep", tierListName, lines(list.bom, {list.geist, list.obrien, "@"}),
+                 lines(list.bom, {list.geist, list.obrien, scrambled, "@"}),
+                 [this] { dialog().permanentAdd(tierListPath); }},
+                {"win", summonListName, lines(list.bom, {list.geist, list.obrien, "@", ""}),
+                 lines(list.bom, {list.geist, list.obrien, plain, "@", ""}), [this] { win(); }},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(list.what) + ", " + name.text.toStdString() + ", " + c.edit);
+                meet(levelTwo, name.text + u' ', QStringLiteral(" A sad ghost"));
+                programFolder.write(c.file, c.before);
+                c.run();
+                EXPECT_EQ(programFolder.read(c.file), c.after);
+                frmFight::unload();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            // The won spirit reads back as itself, beside the entries that were there.
+            EXPECT_EQ(readListEntries(QStringLiteral("\\Wraithmoor Spirit Lists\\Summon List.txt")).mid(1),
+                      QStringList({QStringLiteral(u"O\u2019Brien ! Ein \u201CGespenst\u201D"),
+                                   name.text + QString::fromLatin1(description)}));
         }
     }
-}
-
-// One stray byte makes a list Windows-1252 as a whole: its UTF-8 entries are written back as
-// they stood, not turned into two characters each. Only a name the one-byte list cannot hold
-// moves the whole list to UTF-8.
-TEST_F(ListEdits, AMixedListKeepsItsBytesAndOnlyANewCharacterMovesItToUtf8)
-{
-    meet(levelTwo, QStringLiteral(u"Zo\u00EB "), QStringLiteral(" A sad ghost"));
-    programFolder.write(summonListName, lines("", {utf8.geist, windows1252.obrien, "@", ""}));
-    win();
-    EXPECT_EQ(summonList(), lines("", {utf8.geist, windows1252.obrien, "Zo\xEB  !  A sad ghost", "@", ""}));
-
-    frmFight::unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    meet(levelTwo, QStringLiteral(u"\u0141ucja "), QStringLiteral(" A sad ghost"));
-    programFolder.write(summonListName, lines("", {windows1252.geist, windows1252.obrien, "@", ""}));
-    win();
-    EXPECT_EQ(summonList(), lines("", {utf8.geist, utf8.obrien, "\xC5\x81ucja  !  A sad ghost", "@", ""}));
 }
 
 // ---------------------------------------------------------------------------------------

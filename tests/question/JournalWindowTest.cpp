@@ -10,6 +10,7 @@
 #include "tests/support/ExpectDataError.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/WatchedFifo.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,7 +31,11 @@ const QString journalName = QStringLiteral("Tome of Knowledge.txt");
 
 class JournalTest : public ::testing::Test {
 protected:
-    void TearDown() override
+    // The journal as it is shipped: empty.
+    JournalTest() { programFolder.write(journalName, {}); }
+    void TearDown() override { unload(); }
+
+    static void unload()
     {
         frmTomeOfKnowledge::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -89,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         JournalCase{"LinesEndedByAnEditor", QByteArray("one\ntwo\n"), QStringLiteral("\none\ntwo"), 3},
         JournalCase{"OlderOneByteText", QByteArray("caf\xe9 YES\r\n"), QStringLiteral("\ncaf\u00e9 YES"), 2},
         JournalCase{"Utf8Text", QByteArray("caf\xc3\xa9 NO\r\n"), QStringLiteral("\ncaf\u00e9 NO"), 2},
+        JournalCase{"EachLineInItsOwnEncoding", QByteArray("caf\xc3\xa9 NO\r\nO\x92" "Brien YES\r\n\xef\xbf\xbd 5\r\n"),
+                    QStringLiteral("\ncaf\u00e9 NO\nO\u2019Brien YES\n\ufffd 5"), 4},
         JournalCase{"PastedLineWithoutABlank", QByteArray(300000, 'q') + "\r\n",
                     QLatin1Char('\n') + QString(300000, QLatin1Char('q')), 2}),
     [](const ::testing::TestParamInfo<JournalCase>& info) { return std::string(info.param.label); });
@@ -166,20 +173,27 @@ INSTANTIATE_TEST_SUITE_P(
                          {longest - 1, 1002}}),
     [](const ::testing::TestParamInfo<OverlongLineCase>& info) { return std::string(info.param.label); });
 
-TEST_F(JournalTest, MissingJournalOpensAnEmptyBook)
+TEST_F(JournalTest, AMissingJournalOrDataFolderIsNamed)
 {
-    ASSERT_FALSE(programFolder.exists(journalName));
-    frmTomeOfKnowledge& window = open();
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(boxText(), QString());
+    programFolder.remove(journalName);
+    expectDataError([] { frmTomeOfKnowledge::get(); }, DataError::Failure::FileNotFound,
+                    programFolder.dataPath(journalName));
     EXPECT_FALSE(programFolder.exists(journalName)); // opening it writes nothing
-}
+    unload();
 
-TEST_F(JournalTest, MissingDataFolderIsStillAnInstallationFault)
-{
     programFolder.removeDataFolder();
     expectDataError([] { frmTomeOfKnowledge::get(); }, DataError::Failure::PathNotFound,
                     programFolder.dataPath(journalName));
+}
+
+TEST_F(JournalTest, AJournalThatIsAPipeIsNamedAtOnce)
+{
+    programFolder.remove(journalName);
+    const WatchedFifo pipe(programFolder.dataPath(journalName));
+    EXPECT_TRUE(pipe.endsWithoutWaiting([this] {
+        expectDataError([] { frmTomeOfKnowledge::get(); }, DataError::Failure::DeviceIoError,
+                        programFolder.dataPath(journalName));
+    }));
 }
 
 TEST_F(JournalTest, ShowingItAgainDoesNotRereadTheFile)

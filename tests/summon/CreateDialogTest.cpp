@@ -226,8 +226,9 @@ TEST_F(CreateDialog, EntriesAreWrittenBackFieldByField)
                                             QString()}));
 }
 
-// The list keeps its encoding and every entry Create does not add keeps its bytes; only a
-// typed character the one-byte list cannot hold moves the whole list to UTF-8.
+// Every entry Create does not add keeps its bytes, whatever mix of encodings the list holds.
+// The new entry is Windows-1252 only in a list whose lines beyond ASCII all are, when the code
+// page holds it; else UTF-8.
 TEST_F(CreateDialog, KeepsTheBytesOfEveryOtherEntryAndTheListsEncoding)
 {
     // "Zoë" created as "Flüstert", scrambled: only ASCII letters change.
@@ -245,7 +246,16 @@ TEST_F(CreateDialog, KeepsTheBytesOfEveryOtherEntryAndTheListsEncoding)
         {"UTF-8", QStringLiteral(u"Zo\u00EB"), "Geist \xC3\xBCn\xC3\xAF ! O\xE2\x80\x99" "Brien\r\n@\r\n",
          "Geist \xC3\xBCn\xC3\xAF ! O\xE2\x80\x99" "Brien\r\n" + created("\xC3\xAB", "\xC3\xBC") + "\r\n@\r\n\r\n"},
         {"Windows-1252 and a name it cannot hold", QStringLiteral(u"Zo\u0151"), "Geist \xFCn\xEF ! O\x92" "Brien\r\n@\r\n",
-         "Geist \xC3\xBCn\xC3\xAF ! O\xE2\x80\x99" "Brien\r\n" + created("\xC5\x91", "\xC3\xBC") + "\r\n@\r\n\r\n"},
+         "Geist \xFCn\xEF ! O\x92" "Brien\r\n" + created("\xC5\x91", "\xC3\xBC") + "\r\n@\r\n\r\n"},
+        {"UTF-8 and one Windows-1252 line", QStringLiteral(u"Zo\u00EB"),
+         "Geist \xC3\xBCn\xC3\xAF\r\nO\x92" "Brien\r\n@\r\n",
+         "Geist \xC3\xBCn\xC3\xAF\r\nO\x92" "Brien\r\n" + created("\xC3\xAB", "\xC3\xBC") + "\r\n@\r\n\r\n"},
+        {"one Windows-1252 line and a name it cannot hold", QStringLiteral(u"Zo\u0151"),
+         "Geist \xC3\xBCn\xC3\xAF\r\nO\x92" "Brien\r\n@\r\n",
+         "Geist \xC3\xBCn\xC3\xAF\r\nO\x92" "Brien\r\n" + created("\xC5\x91", "\xC3\xBC") + "\r\n@\r\n\r\n"},
+        {"a byte-order mark before a Windows-1252 line", QStringLiteral(u"Zo\u00EB"),
+         "\xEF\xBB\xBF" "Geist \xFCn\xEF\r\n@\r\n",
+         "\xEF\xBB\xBF" "Geist \xFCn\xEF\r\n" + created("\xC3\xAB", "\xC3\xBC") + "\r\n@\r\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -51,10 +51,10 @@ void writeTierList(const QString& sourceFolder, const QString& level)
 {
     const QString relativePath = wm::getSpiritListFile(level);
     const QString fileName = relativePath.section(QLatin1Char('\\'), -1);
-    QStringList lines;
+    QByteArrayList lines;
     for (const QString& entry : readSourceEntries(sourceFolder + QLatin1Char('/') + fileName))
-        lines.append(wm::encodeText(entry));
-    lines.append(wm::listEnd);
+        lines.append(wm::encodeText(entry).toUtf8());
+    lines.append(wm::listEnd.toUtf8());
     wm::writeListFile(relativePath, lines, wm::TextEncoding::Utf8);
 }
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         for (const QString& level : {wm::levelNothing, wm::levelOne, wm::levelTwo, wm::levelThree,
                                      wm::levelFour, wm::levelUltraRare})
             writeTierList(sourceFolder, level);
-        wm::writeListFile(wm::summonListFile, {wm::listEnd, QString()}, wm::TextEncoding::Utf8);
+        wm::writeListFile(wm::summonListFile, {wm::listEnd.toUtf8(), QByteArray()}, wm::TextEncoding::Utf8);
         wm::writeSpeedFile(shippedSpeed);
         wm::replaceFileAtomically(wm::programPath(wm::journalFile), QByteArray());
     } catch (const std::exception& error) {
