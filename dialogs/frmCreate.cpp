@@ -5,8 +5,10 @@
 #include "engine/ListFiles.h"
 #include "engine/SpiritLevels.h"
 #include "platform/CommandButton.h"
+#include "platform/FileEditLock.h"
 #include "platform/FitCaption.h"
 #include "platform/Label.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Seam.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
@@ -192,7 +194,8 @@ void frmCreate::cmdCreate_Click()
     const QString tierList = getSpiritListFile(tierLevels[newSpirit.tier - 1]);
 
     // The whole list is read before anything is written, so a list that ends before its
-    // "@" stops Create with the file as it was.
+    // "@" stops Create with the file as it was; it stays locked until it is rewritten.
+    const FileEditLock lock(programPath(tierList));
     const ListFile list = readListFile(tierList);
     addListEntries(lstCreate, list);
     lstCreate->addItem(newEntry);

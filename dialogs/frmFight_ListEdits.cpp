@@ -6,6 +6,8 @@
 #include "engine/Encode.h"
 #include "engine/GlobalVariables.h"
 #include "engine/ListFiles.h"
+#include "platform/FileEditLock.h"
+#include "platform/ProgramFolder.h"
 #include "platform/RandomDraw.h"
 
 #include <QListWidget>
@@ -37,6 +39,7 @@ QString frmFight::eraseSpirit()
 QStringList eraseSpirits(frmFight& fight, int count)
 {
     QListWidget* lstSummon = fight.lstSummon;
+    const FileEditLock lock(programPath(summonListFile));
     const TextEncoding encoding = readFightList(summonListFile, lstSummon);
     lstSummon->addItem(listEnd);
 
@@ -60,6 +63,7 @@ QStringList eraseSpirits(frmFight& fight, int count)
 
 void frmFight::permanentAdd(const QString& filePath)
 {
+    const FileEditLock lock(programPath(filePath));
     const TextEncoding encoding = readFightList(filePath, lstPerm);
     lstPerm->addItem(encodeText(spirit.name + QStringLiteral(" ! ") + spirit.description));
     lstPerm->addItem(listEnd);

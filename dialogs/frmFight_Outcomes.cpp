@@ -7,6 +7,7 @@
 #include "engine/SpiritLevels.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFile.h"
+#include "platform/FileEditLock.h"
 #include "platform/Label.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RandomDraw.h"
@@ -87,8 +88,21 @@ void restoreShippedLevelLists()
         if (!shipped)
             throw std::logic_error("the program was built without its shipped list "
                                    + fileName.toStdString());
-        replaceFileAtomically(programPath(relativePath), *shipped);
+        // Locked as an edit is, so that an edit running beside it cannot put back what it erased.
+        const QString path = programPath(relativePath);
+        const FileEditLock lock(path);
+        replaceFileAtomically(path, *shipped);
     }
+}
+
+// The damnation is whole or nothing: the marker is written beside its place before the
+// summon list is touched, so that a marker that cannot be written stops the damnation with
+// every spirit kept, and it takes its place once the removals are on disk.
+void damnProgram(frmFight& fight)
+{
+    PendingReplacement marker(programPath(damnedMarkerFile), encodeDataText(damnedMarkerLine));
+    eraseSpirits(fight, damnationRemovals);
+    marker.commit();
 }
 
 void offerUniqueSpirit(frmFight& fight)
@@ -130,10 +144,13 @@ void frmFight::goodGuyWins()
                                           "be yours to summon whenever you wish..."));
 
     const SpiritRecord& won = isUniqueSpirit ? uniqueSpirit : spirit;
-    const TextEncoding encoding = readFightList(summonListFile, lstSummon);
-    lstSummon->addItem(won.name + QStringLiteral(" ! ") + won.description);
-    lstSummon->addItem(listEnd);
-    rewriteFightList(summonListFile, lstSummon, ListEnding::EmptyLineAfterEnd, encoding);
+    {
+        const FileEditLock lock(programPath(summonListFile));
+        const TextEncoding encoding = readFightList(summonListFile, lstSummon);
+        lstSummon->addItem(won.name + QStringLiteral(" ! ") + won.description);
+        lstSummon->addItem(listEnd);
+        rewriteFightList(summonListFile, lstSummon, ListEnding::EmptyLineAfterEnd, encoding);
+    }
 
     if (spiritLevel == levelUltraRare) {
         if (spirit.name.startsWith(QStringLiteral("God")))
@@ -180,8 +197,7 @@ void frmFight::spiritWins()
                                "Devil has freed all of the spirits you previously commanded, and "
                                "your program has been ETERNALLY DAMNED!"),
                 vbCritical, QStringLiteral("ETERNAL DAMNATION!"));
-            eraseSpirits(*this, damnationRemovals);
-            replaceFileAtomically(programPath(damnedMarkerFile), encodeDataText(damnedMarkerLine));
+            damnProgram(*this);
         }
     }
 

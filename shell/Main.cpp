@@ -24,7 +24,8 @@ QString commandLine()
 void Main(const QString& command, const std::function<bool(const QString&)>& firstInstance)
 {
     pointerSpeed = readSpeedFile();
-    // A replacement killed halfway left its temporary; none runs before this point.
+    // A replacement killed halfway left its temporary, in the data folder or beside the target of
+    // a linked list; a replacement that another program is running keeps its own.
     removeLeftOverTemporaries(programPath(u'\\' + dataFolderName));
     const QString mode = command.left(2);
     if (mode == QStringLiteral("/p")) {

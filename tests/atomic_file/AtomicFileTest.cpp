@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DataError.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ExpectDataError.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +16,9 @@
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
-namespace wm {
+namespace wm::test {
 namespace {
 
 const QByteArray oldList = "Asmodeus ! A prince of Hell\r\n@\r\n\r\n";
@@ -47,17 +50,6 @@ protected:
     QStringList entries() const
     {
         return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    }
-    DataError::Failure failureOfReplace(const QString& target, const QByteArray& bytes)
-    {
-        try {
-            replaceFileAtomically(target, bytes);
-        } catch (const DataError& error) {
-            EXPECT_EQ(error.path(), target);
-            return error.failure();
-        }
-        ADD_FAILURE() << "no failure reported";
-        return DataError::Failure::FileNotFound;
     }
 
     QTemporaryDir folder;
@@ -93,15 +85,18 @@ TEST_F(AtomicFileTest, WritesAnEmptyFile)
     EXPECT_EQ(contents(path()), QByteArray());
 }
 
+const AtomicStep stepsBeforeTheRename[] = {AtomicStep::TemporaryNamed, AtomicStep::TemporaryCreated,
+                                           AtomicStep::HalfWritten, AtomicStep::Written, AtomicStep::Flushed};
+
 // A fault at any step, as a full disk or a lost device would cause, leaves the old list
 // byte for byte and no temporary beside it.
 TEST_F(AtomicFileTest, AFaultAtAnyStepLeavesTheOldFile)
 {
-    for (AtomicStep step : {AtomicStep::TemporaryCreated, AtomicStep::HalfWritten, AtomicStep::Flushed}) {
+    for (AtomicStep step : stepsBeforeTheRename) {
         SCOPED_TRACE(static_cast<int>(step));
         write(path(), oldList);
         setAtomicFaultHook([step](AtomicStep reached) { return reached == step; });
-        EXPECT_EQ(failureOfReplace(path(), newList), DataError::Failure::DeviceIoError);
+        expectDataError([this] { replaceFileAtomically(path(), newList); }, DataError::Failure::DeviceIoError, path());
         EXPECT_EQ(contents(path()), oldList);
         EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
     }
@@ -127,21 +122,24 @@ ino_t inodeOf(const QString& path)
     return info.st_ino;
 }
 
-// What may be written: the list as a plain open for writing would allow it, whatever the
-// folder allows; a writable list in a folder that cannot be written is rewritten in place.
-TEST_F(AtomicFileTest, PermissionsAreThoseOfAnOpenForWriting)
+// What may be written: the list as a plain open for writing would allow it, in a folder that
+// can be written. A folder that cannot be written is named: a list in it, even a writable one,
+// is never rewritten in place, where a kill halfway would leave it cut short.
+TEST_F(AtomicFileTest, PermissionsAreThoseOfAnOpenForWritingInAWritableFolder)
 {
     struct Case {
         const char* what;
         mode_t folderMode;
         std::optional<mode_t> fileMode; // none: no file yet
         std::optional<DataError::Failure> failure;
+        bool folderNamed;
     };
     const Case cases[] = {
-        {"a read-only list in a writable folder", 0777, 0444, DataError::Failure::PermissionDenied},
-        {"a read-only list in a read-only folder", 0555, 0444, DataError::Failure::PermissionDenied},
-        {"a new file in a read-only folder", 0555, std::nullopt, DataError::Failure::PermissionDenied},
-        {"a writable list in a read-only folder, in place", 0555, 0666, std::nullopt},
+        {"a writable list in a writable folder", 0777, 0666, std::nullopt, false},
+        {"a read-only list in a writable folder", 0777, 0444, DataError::Failure::PermissionDenied, false},
+        {"a read-only list in a read-only folder", 0555, 0444, DataError::Failure::PermissionDenied, false},
+        {"a new file in a read-only folder", 0555, std::nullopt, DataError::Failure::PermissionDenied, true},
+        {"a writable list in a read-only folder", 0555, 0666, DataError::Failure::PermissionDenied, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,60 +151,73 @@ TEST_F(AtomicFileTest, PermissionsAreThoseOfAnOpenForWriting)
         }
         const ino_t before = c.fileMode ? inodeOf(path()) : 0;
         ::chmod(QFile::encodeName(folder.path()).constData(), c.folderMode);
-        std::optional<DataError::Failure> failure;
         asAnotherUser([&] {
             if (c.failure)
-                failure = failureOfReplace(path(), newList);
+                expectDataError([&] { replaceFileAtomically(path(), newList); }, *c.failure,
+                                c.folderNamed ? folder.path() : path());
             else
                 replaceFileAtomically(path(), newList);
         });
         ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
-        EXPECT_EQ(failure, c.failure);
         if (!c.fileMode) {
             EXPECT_TRUE(entries().isEmpty());
             continue;
         }
         EXPECT_EQ(contents(path()), c.failure ? oldList : newList);
-        EXPECT_EQ(inodeOf(path()), before);
+        EXPECT_EQ(inodeOf(path()) == before, c.failure.has_value());
         EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
     }
 }
 
-// In place, the file is written from its first changed byte and cut to its new length; a
-// fault at any step puts the old bytes back.
-TEST_F(AtomicFileTest, AnInPlaceRewriteOfAnyLengthOrAFaultInItLeavesAWholeFile)
+// A replacement killed at any moment (a child process ends itself at each step, as a kill
+// there would) leaves the old list or the new one, whole, and a temporary that the next
+// start's sweep removes.
+TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFile)
 {
-    const QByteArray shorter = "Asmodeus ! A prince\r\n@\r\n\r\n";
     struct Case {
-        QByteArray bytes;
-        std::optional<AtomicStep> fault;
+        AtomicStep step;
+        QByteArray left;
     };
-    const Case cases[] = {
-        {newList, std::nullopt},
-        {shorter, std::nullopt},
-        {oldList, std::nullopt},
-        {newList, AtomicStep::TemporaryCreated},
-        {newList, AtomicStep::HalfWritten},
-        {shorter, AtomicStep::HalfWritten},
-        {newList, AtomicStep::Flushed},
-        {shorter, AtomicStep::Flushed},
-    };
+    std::vector<Case> cases;
+    for (AtomicStep step : stepsBeforeTheRename)
+        cases.push_back({step, oldList});
+    cases.push_back({AtomicStep::Renamed, newList});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes.toStdString() + (c.fault ? " with a fault at step " + std::to_string(static_cast<int>(*c.fault)) : ""));
+        SCOPED_TRACE(static_cast<int>(c.step));
         write(path(), oldList);
-        ::chmod(QFile::encodeName(path()).constData(), 0666);
-        ::chmod(QFile::encodeName(folder.path()).constData(), 0555);
-        setAtomicFaultHook([&c](AtomicStep reached) { return c.fault == reached; });
-        std::optional<DataError::Failure> failure;
-        asAnotherUser([&] {
-            if (c.fault)
-                failure = failureOfReplace(path(), c.bytes);
-            else
-                replaceFileAtomically(path(), c.bytes);
+        ChildProcess killed([&] {
+            setAtomicFaultHook([&c](AtomicStep reached) {
+                if (reached == c.step)
+                    ::_exit(0);
+                return false;
+            });
+            replaceFileAtomically(path(), newList);
+            ::_exit(2); // the step was never reached
         });
-        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
-        EXPECT_EQ(failure, c.fault ? std::optional(DataError::Failure::DeviceIoError) : std::nullopt);
-        EXPECT_EQ(contents(path()), c.fault ? oldList : c.bytes);
+        ASSERT_EQ(killed.wait(), 0);
+        EXPECT_EQ(contents(path()), c.left);
+        removeLeftOverTemporaries(folder.path());
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
+    }
+}
+
+// Two steps: until its commit nothing of the new file shows, a start's sweep leaves its
+// temporary alone, and dropped uncommitted it leaves the old file and no temporary.
+TEST_F(AtomicFileTest, APendingReplacementShowsOnlyOnceCommitted)
+{
+    for (bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "committed" : "dropped");
+        write(path(), oldList);
+        {
+            PendingReplacement pending(path(), newList);
+            removeLeftOverTemporaries(folder.path());
+            EXPECT_EQ(contents(path()), oldList);
+            EXPECT_EQ(entries().size(), 2);
+            if (committed)
+                pending.commit();
+        }
+        EXPECT_EQ(contents(path()), committed ? newList : oldList);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
     }
 }
 
@@ -280,13 +291,57 @@ TEST_F(AtomicFileTest, LeftOverTemporariesAreRemovedAndNothingElse)
     EXPECT_TRUE(QFileInfo(path(QStringLiteral(".folder.wraithmoor-new-aB3xYz"))).isDir());
 }
 
+// A list linked into another folder is replaced there, so its left-over temporary is there:
+// the sweep of the data folder follows its links, and takes only that file's temporaries.
+TEST_F(AtomicFileTest, LeftOverTemporariesOfALinkedListAreRemovedInItsTargetsFolder)
+{
+    const QTemporaryDir synced;
+    const QString target = synced.filePath(QStringLiteral("Kept Spirits.txt"));
+    write(target, oldList);
+    ASSERT_TRUE(QFile::link(target, path()));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("loop")), path(QStringLiteral("loop"))));
+    const QString leftOver = QStringLiteral(".Kept Spirits.txt.wraithmoor-new-aB3xYz");
+    const QString another = QStringLiteral(".Notes.txt.wraithmoor-new-aB3xYz");
+    write(synced.filePath(leftOver), "x");
+    write(synced.filePath(another), "x");
+
+    removeLeftOverTemporaries(folder.path());
+
+    EXPECT_FALSE(QFileInfo::exists(synced.filePath(leftOver)));
+    EXPECT_TRUE(QFileInfo::exists(synced.filePath(another)));
+    EXPECT_EQ(contents(target), oldList);
+}
+
+// Another start sweeping at any step of a running replacement, even between the creation of
+// its temporary and its lock, takes nothing from it: the replacement ends as if alone.
+TEST_F(AtomicFileTest, ASweepNeverRemovesARunningReplacementsTemporary)
+{
+    for (AtomicStep step : stepsBeforeTheRename) {
+        SCOPED_TRACE(static_cast<int>(step));
+        write(path(), oldList);
+        bool swept = false;
+        setAtomicFaultHook([&](AtomicStep reached) {
+            if (reached == step && !swept) {
+                swept = true;
+                removeLeftOverTemporaries(folder.path());
+            }
+            return false;
+        });
+        replaceFileAtomically(path(), newList);
+        EXPECT_TRUE(swept);
+        EXPECT_EQ(contents(path()), newList);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
+    }
+}
+
 TEST_F(AtomicFileTest, NamesAMissingFolderOrAFolderInThePlaceOfTheFile)
 {
-    EXPECT_EQ(failureOfReplace(folder.filePath(QStringLiteral("gone/Summon List.txt")), newList),
-              DataError::Failure::PathNotFound);
+    const QString inMissingFolder = folder.filePath(QStringLiteral("gone/Summon List.txt"));
+    expectDataError([&] { replaceFileAtomically(inMissingFolder, newList); }, DataError::Failure::PathNotFound,
+                    inMissingFolder);
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Summon List.txt")));
-    EXPECT_EQ(failureOfReplace(path(), newList), DataError::Failure::PermissionDenied);
+    expectDataError([this] { replaceFileAtomically(path(), newList); }, DataError::Failure::PermissionDenied, path());
 }
 
 } // namespace
-} // namespace wm
+} // namespace wm::test

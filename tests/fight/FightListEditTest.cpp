@@ -5,11 +5,15 @@
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
 #include "platform/DataError.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 
 #include <functional>
+#include <unistd.h>
 
 namespace wm::test {
 namespace {
@@ -289,19 +293,124 @@ TEST_F(ListEdits, ARewriteThatFailsMidwayLeavesTheOldList)
     EXPECT_EQ(QDir(programFolder.dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-// The damnation's thousand removals are one rewrite: a failure of it keeps every spirit,
-// and no marker is written.
-TEST_F(ListEdits, AFailedDamnationKeepsTheListWholeAndWritesNoMarker)
+// An edit killed at any step of its rewrite (a child program ends itself there) leaves the
+// list as it was or as the edit makes it, never anything else, and the next start's sweep
+// leaves no temporary.
+TEST_F(ListEdits, AnEditKilledAtAnyStepLeavesTheOldOrTheNewList)
 {
+    const QByteArray summon = "Imp ! small\r\nWisp ! light\r\n@\r\n\r\n";
+    const QByteArray tier = "Abc ! d\r\n@\r\n";
+    programFolder.write(summonListName, summon);
+    programFolder.write(tierListName, tier);
+    for (const Edit& edit : edits) {
+        const QByteArray before = edit.file == summonListName ? summon : tier;
+        programFolder.write(edit.file, before);
+        for (int i = 0; i < edit.draws; ++i)
+            script.queueUniform(0.0f);
+        edit.run(dialog());
+        const QByteArray after = programFolder.read(edit.file);
+        for (AtomicStep step : {AtomicStep::TemporaryNamed, AtomicStep::TemporaryCreated, AtomicStep::HalfWritten,
+                                AtomicStep::Written, AtomicStep::Flushed, AtomicStep::Renamed}) {
+            SCOPED_TRACE(std::string(edit.name) + " killed at step " + std::to_string(static_cast<int>(step)));
+            programFolder.write(edit.file, before);
+            ChildProcess killed([&] {
+                setAtomicFaultHook([step](AtomicStep reached) {
+                    if (reached == step)
+                        ::_exit(0);
+                    return false;
+                });
+                for (int i = 0; i < edit.draws; ++i)
+                    script.queueUniform(0.0f);
+                edit.run(dialog());
+                ::_exit(2); // the step was never reached
+            });
+            ASSERT_EQ(killed.wait(), 0);
+            EXPECT_EQ(programFolder.read(edit.file), step == AtomicStep::Renamed ? after : before);
+            removeLeftOverTemporaries(programFolder.dataFolder());
+            EXPECT_EQ(QDir(programFolder.dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        }
+    }
+}
+
+// The damnation is whole or nothing: when its marker cannot be written, or the rewrite of the
+// summon list fails, every spirit stays, no marker appears and no temporary is left.
+struct FailedDamnation {
+    const char* what;
+    std::function<void(const QString& marker)> prepare;
+    int faultAtHalfWritten; // the how-many-th half-written file fails: 1 the marker, 2 the list
+};
+
+void PrintTo(const FailedDamnation& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class FailedDamnations : public ListEdits, public ::testing::WithParamInterface<FailedDamnation> {};
+
+TEST_P(FailedDamnations, KeepEverySpiritAndWriteNoMarker)
+{
+    const QString marker = programFolder.dataPath(damnedMarkerName);
     meet(levelUltraRare, QStringLiteral("The Devil"));
     writeSummonList(numberedEntries(3));
+    GetParam().prepare(marker);
+    int halfWritten = 0;
+    setAtomicFaultHook([&](AtomicStep reached) {
+        return reached == AtomicStep::HalfWritten && ++halfWritten == GetParam().faultAtHalfWritten;
+    });
     script.queueDraw(10, 10);
     for (int i = 0; i < 1000; ++i)
         script.queueUniform(0.0f);
-    setAtomicFaultHook([](AtomicStep reached) { return reached == AtomicStep::HalfWritten; });
+
     EXPECT_THROW(dialog().cmdFight_Click(), DataError);
+
     EXPECT_EQ(summonList(), summonListBytes(numberedEntries(3)));
-    EXPECT_FALSE(programFolder.exists(damnedMarkerName));
+    EXPECT_FALSE(QFileInfo(marker).isFile());
+    const QStringList hidden = QDir(programFolder.dataFolder()).entryList(QDir::Hidden | QDir::Files);
+    EXPECT_TRUE(hidden.filter(QStringLiteral(".wraithmoor-new-")).isEmpty()) << hidden.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailedDamnations,
+    ::testing::Values(
+        FailedDamnation{"a folder in the marker's place", [](const QString& marker) { QDir().mkdir(marker); }, 0},
+        FailedDamnation{"the marker a link into a missing folder",
+                        [](const QString& marker) {
+                            QFile::link(QFileInfo(marker).absolutePath() + QStringLiteral("/gone/DAMNED.txt"), marker);
+                        },
+                        0},
+        FailedDamnation{"the marker's write failing", [](const QString&) {}, 1},
+        FailedDamnation{"the summon list's rewrite failing", [](const QString&) {}, 2}));
+
+// ---------------------------------------------------------------------------------------
+// Two programs on one data folder: each edit starts from the list as the other's last edit
+// left it, and none is lost.
+
+TEST_F(ListEdits, TwoProgramsEditingTheSummonListAtOnceLoseNoEdit)
+{
+    constexpr int edits = 150;
+    const QStringList kept = numberedEntries(edits + 10);
+    writeSummonList(kept);
+    QStringList won;
+    for (int i = 1; i <= edits; ++i)
+        won.append(QStringLiteral("Won %1  !  A sad ghost").arg(i));
+
+    {
+        ChildProcess winner([this] {
+            for (int i = 1; i <= edits; ++i) {
+                spirit.name = QStringLiteral("Won %1 ").arg(i);
+                dialog().goodGuyWins();
+            }
+        });
+        ChildProcess eraser([this] {
+            for (int i = 1; i <= edits; ++i) {
+                script.queueUniform(0.0f); // the first entry: one of the spirits held before
+                EXPECT_EQ(dialog().eraseSpirit(), QStringLiteral("Spirit %1 ").arg(i));
+            }
+        });
+        EXPECT_EQ(winner.wait(), 0);
+        EXPECT_EQ(eraser.wait(), 0);
+    }
+    EXPECT_EQ(summonList(), summonListBytes(kept.mid(edits) + won));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -9,6 +9,10 @@
 #include "tests/gui_support/ProgramEnded.h"
 #include "tests/support/ExpectDataError.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <ostream>
 #include <stdexcept>
 
@@ -120,6 +124,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, CommandLines,
                                            ModeCase{"/", false, Opened::Board, false},
                                            ModeCase{"x", true, Opened::Board, false},
                                            ModeCase{" /s", true, Opened::Board, false}));
+
+// A rewrite of a list linked into another folder, killed halfway, left its temporary beside
+// the list's target: every start removes it there, as it does in the data folder.
+TEST_F(MainModes, StartUpRemovesALinkedListsLeftOverTemporaryBesideItsTarget)
+{
+    const QTemporaryDir synced;
+    const QString target = synced.filePath(summonListName);
+    const QString leftOver = synced.filePath(QStringLiteral(".Summon List.txt.wraithmoor-new-Xy12Zq"));
+    QFile::rename(programFolder.dataPath(summonListName), target);
+    ASSERT_TRUE(QFile::link(target, programFolder.dataPath(summonListName)));
+    QFile file(leftOver);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    EXPECT_STREQ(nameOf(runMain(QStringLiteral("/a"), false)), nameOf(Opened::Nothing));
+
+    EXPECT_FALSE(QFileInfo::exists(leftOver));
+    EXPECT_TRUE(QFileInfo::exists(target));
+}
 
 TEST_F(MainModes, AMissingSpeedFileEndsEveryModeBeforeAnyWindowOpens)
 {

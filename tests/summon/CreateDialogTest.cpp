@@ -7,6 +7,7 @@
 #include "platform/DataError.h"
 #include "platform/Label.h"
 #include "tests/gui_support/CaptionCheck.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -364,6 +365,43 @@ TEST_F(CreateDialog, OneCreationPerLoad)
                                             createdLine(QStringLiteral("Imp"), QStringLiteral("Small")),
                                             createdLine(QStringLiteral("Elf"), QStringLiteral("Tall")), listEnd,
                                             QString()}));
+}
+
+// A Create in one program and a kept spirit in another, on one tier list at the same time:
+// each edit starts from the list as the other's last edit left it, and every spirit is in.
+TEST_F(CreateDialog, TwoProgramsAddingToOneTierListAtOnceLoseNoSpirit)
+{
+    constexpr int edits = 100;
+    const QString tierList = QStringLiteral("\\Wraithmoor Spirit Lists\\") + tierFiles[1];
+    QStringList created;
+    QStringList kept;
+    for (int i = 1; i <= edits; ++i) {
+        created.append(createdLine(QStringLiteral("Made %1").arg(i), QStringLiteral("Hand")));
+        kept.append(createdLine(QStringLiteral("Kept %1").arg(i), QStringLiteral("Won")));
+    }
+    {
+        ChildProcess creator([this] {
+            for (int i = 1; i <= edits; ++i) {
+                frmCreate::unload();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                frmCreate::show();
+                create(QStringLiteral("Made %1").arg(i), QStringLiteral("Hand"), 2);
+            }
+        });
+        ChildProcess keeper([&tierList] {
+            for (int i = 1; i <= edits; ++i) {
+                spirit = {QStringLiteral("Kept %1").arg(i), QStringLiteral("Won"), QString()};
+                frmFight::get().permanentAdd(tierList);
+            }
+        });
+        EXPECT_EQ(creator.wait(), 0);
+        EXPECT_EQ(keeper.wait(), 0);
+    }
+    const QStringList lines = QString::fromUtf8(programFolder.read(tierFiles[1])).split(QStringLiteral("\r\n"));
+    const QStringList entries = lines.mid(0, lines.indexOf(listEnd));
+    EXPECT_EQ(entries.size(), 1 + 2 * edits);
+    EXPECT_EQ(entries.filter(encodeText(QStringLiteral("Made "))), created);
+    EXPECT_EQ(entries.filter(encodeText(QStringLiteral("Kept "))), kept);
 }
 
 TEST_F(CreateDialog, NoTierChosenWritesNothingAndAsksForOne)
