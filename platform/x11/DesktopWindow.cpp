@@ -1,6 +1,8 @@
 #include "platform/x11/DesktopWindow.h"
 
+#include "platform/x11/WindowOwner.h"
 #include "platform/x11/X11FrameExtents.h"
+#include "platform/x11/X11Property.h"
 #include "platform/x11/X11WindowTitle.h"
 
 #include <QEvent>
@@ -37,7 +39,11 @@ void DesktopWindow::setFrame(WindowFrame frame)
         window_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     case WindowFrame::FixedSingle:
-        window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        // Qt states a transient parent (WM_TRANSIENT_FOR) for dialogs only, and takes it away
+        // from other windows whenever they show: for Qt the window is a dialog, for the window
+        // manager a normal window (showInFront), which it places where the program puts it
+        // rather than over its owner's middle.
+        window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                 | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
         break;
     case WindowFrame::FixedDialog:
@@ -99,13 +105,23 @@ void DesktopWindow::centreWithFrame(const QMargins& frame)
 {
     const QRect screen = screenGeometry();
     const QSize outside = window_->size().grownBy(frame);
-    // move() places the frame's top-left corner.
-    window_->move(screen.topLeft()
-                  + QPoint((screen.width() - outside.width()) / 2, (screen.height() - outside.height()) / 2));
+    const QPoint frameTopLeft =
+        screen.topLeft() + QPoint((screen.width() - outside.width()) / 2, (screen.height() - outside.height()) / 2);
+    // The client area's place, as by coordinates: move() would place the frame by the frame Qt
+    // knows, which for a window the manager has just framed may still be none.
+    window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
+}
+
+void DesktopWindow::ownTheOtherWindows()
+{
+    ownTheWindowsShownFromNowOn(window_);
 }
 
 void DesktopWindow::showInFront()
 {
+    giveToOwner(window_);
+    if (frame_ == WindowFrame::FixedSingle && x11WindowOf(window_))
+        writeX11Atoms(qtX11Display(), x11WindowOf(window_), "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_UTILITY"});
     takePlace();
     if (window_->windowState() & Qt::WindowMinimized)
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

@@ -36,6 +36,9 @@ public:
     void centreOnScreen();
     void coverScreen();
 
+    // Makes this window (the board) the owner of the windows shown after it (WindowOwner.h).
+    void ownTheOtherWindows();
+
     // Shows the window in its place, in front, and makes it the active window: also one
     // that the user has minimised.
     void showInFront();
