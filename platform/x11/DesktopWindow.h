@@ -56,6 +56,7 @@ private:
     WindowFrame frame_ = WindowFrame::FixedSingle;
     Placement placement_ = Placement::Free;
     QPoint place_;
+    bool outOfTaskbar_ = false;
     // Centred: the next showing is the load's first; then, shown but not yet seen in the
     // window manager's frame.
     bool centreAtShowing_ = false;
