@@ -1,5 +1,7 @@
 #include "platform/x11/DesktopWindow.h"
 
+#include "platform/x11/WindowOwner.h"
+#include "platform/x11/X11Property.h"
 #include "platform/x11/X11WindowTitle.h"
 
 #include <QEvent>
@@ -11,13 +13,18 @@ DesktopWindow::DesktopWindow(QWidget* window) : window_(window), placement_(wind
 
 void DesktopWindow::setFrame(WindowFrame frame)
 {
+    frame_ = frame;
     placement_.setFrame(frame);
     switch (frame) {
     case WindowFrame::None:
         window_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     case WindowFrame::FixedSingle:
-        window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        // Qt states a transient parent (WM_TRANSIENT_FOR) for dialogs only, and takes it away
+        // from other windows whenever they show: for Qt the window is a dialog, for the window
+        // manager a normal window (showInFront), which it places where the program puts it
+        // rather than over its owner's middle.
+        window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                 | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
         break;
     case WindowFrame::FixedDialog:
@@ -32,8 +39,16 @@ void DesktopWindow::hideFromTaskbar()
     window_->setWindowFlag(Qt::Tool, true);
 }
 
+void DesktopWindow::ownTheOtherWindows()
+{
+    ownTheWindowsShownFromNowOn(window_);
+}
+
 void DesktopWindow::showInFront()
 {
+    giveToOwner(window_);
+    if (frame_ == WindowFrame::FixedSingle && x11WindowOf(window_))
+        writeX11Atoms(qtX11Display(), x11WindowOf(window_), "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_UTILITY"});
     placement_.beforeShowing();
     if (window_->windowState() & Qt::WindowMinimized)
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

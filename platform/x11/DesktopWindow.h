@@ -34,6 +34,9 @@ public:
     void centreOnScreen() { placement_.centreOnScreen(); }
     void coverScreen() { placement_.coverScreen(); }
 
+    // Makes this window (the board) the owner of the windows shown after it (WindowOwner.h).
+    void ownTheOtherWindows();
+
     // Shows the window in its place, in front, and makes it the active window: also one
     // that the user has minimised.
     void showInFront();
@@ -43,6 +46,7 @@ public:
 
 private:
     QWidget* window_;
+    WindowFrame frame_ = WindowFrame::FixedSingle;
     WindowPlacement placement_;
 };
 

@@ -167,15 +167,22 @@ TEST_P(QuestionUnderWindowManager, TheDialogKeepsItsPlaceThroughCancelAndReopen)
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager, ::testing::Values("metacity", "openbox"),
                          WindowManagerName());
 
-// openbox gives the dialog a minimise button although it asks for none.
+// openbox gives the dialog a minimise button although it asks for none, and minimises the
+// board, its owner, with it: the user brings the board back first, from the task bar.
 class MinimisedQuestionDialog : public QuestionUnderWindowManager {};
 
 TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
 {
     const QString dialog = startRunWithASpirit();
     ASSERT_FALSE(dialog.isEmpty());
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board);
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), dialog});
     ASSERT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
+    if (!windowInfo(*board).viewable) {
+        runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), *board});
+        ASSERT_TRUE(waitUntil([&] { return windowInfo(*board).viewable; }, 3s));
+    }
 
     clickQuestionArea();
     EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).viewable && activeWindow() == dialog; }, 5s))
