@@ -2,6 +2,7 @@
 
 #include "platform/x11/DesktopWindow.h"
 #include "platform/x11/X11FrameExtents.h"
+#include "platform/x11/X11HiddenMove.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -60,10 +61,13 @@ void WindowPlacement::takePlace()
     switch (placement_) {
     case Placement::Free:
         break;
-    case Placement::Coordinates:
+    case Placement::Coordinates: {
         // The geometry is the client area's; move() would place the window manager's frame there.
-        window_->setGeometry(QRect(boardScreen().topLeft() + place_, window_->size()));
+        const QPoint clientTopLeft = boardScreen().topLeft() + place_;
+        window_->setGeometry(QRect(clientTopLeft, window_->size()));
+        x11MoveHiddenWindow(window_, clientTopLeft);
         break;
+    }
     case Placement::Centred:
         if (centreAtShowing_) {
             centreAtShowing_ = false;

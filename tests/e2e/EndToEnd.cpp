@@ -422,6 +422,12 @@ void EndToEndTest::click(int x, int y) const
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void EndToEndTest::clickOnBoard(int x, int y) const
+{
+    const QPoint at = display.primaryMonitor().topLeft() + QPoint(x, y);
+    click(at.x(), at.y());
+}
+
 void EndToEndTest::pressKey(const QString& windowId, const QString& key) const
 {
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), windowId});

@@ -139,6 +139,8 @@ protected:
     // Real input through the X server's test extension.
     void moveMouse(int x, int y) const;
     void click(int x, int y) const;
+    // A click on the board, which covers the primary monitor: x, y from its top-left corner.
+    void clickOnBoard(int x, int y) const;
     void pressKey(const QString& windowId, const QString& key) const;
 
     // Runs an X client on the test's display; its stdout, or fails the test.

@@ -3,6 +3,7 @@
 // server.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
+#include "tests/e2e/TwoMonitors.h"
 #include "tests/e2e/WestonSession.h"
 #include "tests/e2e/WindowManager.h"
 
@@ -329,17 +330,20 @@ TEST_F(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
 
 class ShellUnderWindowManager : public ShellEndToEnd, public ::testing::WithParamInterface<const char*> {
 protected:
+    using ShellEndToEnd::ShellEndToEnd;
+
     // Waits until the window sits in the manager's frame with the frame's middle on the
-    // screen's middle (960, 540), give or take a pixel.
+    // middle of the primary monitor (the whole screen of a single one), give or take a pixel.
     void expectCentredInItsFrame(const QString& window) const
     {
         ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
+        const QRect screen = display.primaryMonitor();
         QRect frame;
         EXPECT_TRUE(waitUntil(
             [&] {
                 frame = frameGeometry(window);
-                return std::abs(2 * frame.x() + frame.width() - 1920) <= 2
-                       && std::abs(2 * frame.y() + frame.height() - 1080) <= 2;
+                return std::abs(2 * (frame.x() - screen.x()) + frame.width() - screen.width()) <= 2
+                       && std::abs(2 * (frame.y() - screen.y()) + frame.height() - screen.height()) <= 2;
             },
             3s))
             << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
@@ -374,6 +378,19 @@ TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
+
+using ShellOnTwoMonitorsUnderWindowManager = OnTwoMonitors<ShellUnderWindowManager>;
+
+TEST_P(ShellOnTwoMonitorsUnderWindowManager, TheAboutBoxOpensCentredOnThePrimaryMonitor)
+{
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    expectCentredInItsFrame(*about);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellOnTwoMonitorsUnderWindowManager,
                          ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
 
 } // namespace
