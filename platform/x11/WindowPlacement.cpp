@@ -22,12 +22,13 @@ QMargins& knownFrame(WindowFrame frame)
     return knownFrames[static_cast<int>(frame)];
 }
 
-} // namespace
-
+// The screen the board covers, and every other window is placed on.
 QRect boardScreen()
 {
     return QGuiApplication::primaryScreen()->geometry();
 }
+
+} // namespace
 
 WindowPlacement::WindowPlacement(QWidget* window) : window_(window), frame_(WindowFrame::FixedSingle) {}
 

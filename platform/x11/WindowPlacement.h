@@ -2,7 +2,6 @@
 
 #include <QMargins>
 #include <QPoint>
-#include <QRect>
 
 class QEvent;
 class QWidget;
@@ -11,11 +10,8 @@ namespace wm {
 
 enum class WindowFrame;
 
-// The screen every window of the program is placed on: the one the board covers, the
-// primary screen (on a desktop of several monitors, the others stay free).
-QRect boardScreen();
-
-// Where a top-level window of the program shows, always on the board's screen: by
+// Where a top-level window of the program shows, always on the screen the board covers, the
+// primary one (on a desktop of several monitors, the others stay free): by
 // coordinates, its client area's top-left corner counted from the screen's; centred on it
 // with the window manager's frame; or covering it full screen. A hidden window takes its
 // place when it is shown; one already on the screen stays where it is, also where the user
