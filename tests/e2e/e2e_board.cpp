@@ -4,7 +4,7 @@
 // session too.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
-#include "tests/e2e/WestonSession.h"
+#include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
 #include <QFile>
@@ -152,9 +152,9 @@ TEST_F(HighDensityBoardEndToEnd, TheBoardFollowsTheDesktopsScaleAndBanishAtTwice
 }
 
 // Where X11 programs run through XWayland and Qt would choose Wayland.
-using WaylandSessionEndToEnd = InWaylandSession<BoardEndToEnd>;
+using WaylandSessionEndToEnd = InEachWaylandSession<BoardEndToEnd>;
 
-TEST_F(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAndEnds)
+TEST_P(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAndEnds)
 {
     // An X11 window: the board is found on XWayland's display.
     ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
@@ -162,6 +162,8 @@ TEST_F(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAnd
     EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "a second board opened";
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandSessionEndToEnd, ::testing::Values("weston", "sway"), ParameterName());
 
 // Window managers put the board into frames of their own, icewm two levels down (frame,
 // container, board).

@@ -3,7 +3,7 @@
 // server.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
-#include "tests/e2e/WestonSession.h"
+#include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
 #include <QDir>
