@@ -21,9 +21,10 @@ void DesktopWindow::setFrame(WindowFrame frame)
         break;
     case WindowFrame::FixedSingle:
         // Qt states a transient parent (WM_TRANSIENT_FOR) for dialogs only, and takes it away
-        // from other windows whenever they show: for Qt the window is a dialog, for the window
-        // manager a normal window (showInFront), which it places where the program puts it
-        // rather than over its owner's middle.
+        // from other windows whenever they show: for Qt the window is a dialog. For the window
+        // manager it is a utility window (showInFront): managers place a dialog over its
+        // owner's middle rather than where the program puts it, and some (metacity) keep only
+        // windows of a transient kind above their owner.
         window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                 | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
         break;
@@ -37,6 +38,7 @@ void DesktopWindow::setFrame(WindowFrame frame)
 void DesktopWindow::hideFromTaskbar()
 {
     window_->setWindowFlag(Qt::Tool, true);
+    outOfTaskbar_ = true;
 }
 
 void DesktopWindow::ownTheOtherWindows()
@@ -47,8 +49,16 @@ void DesktopWindow::ownTheOtherWindows()
 void DesktopWindow::showInFront()
 {
     giveToOwner(window_);
-    if (frame_ == WindowFrame::FixedSingle && x11WindowOf(window_))
-        writeX11Atoms(qtX11Display(), x11WindowOf(window_), "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_UTILITY"});
+    window_->winId();
+    if (const XWindowId id = x11WindowOf(window_)) {
+        if (frame_ == WindowFrame::FixedSingle)
+            writeX11Atoms(qtX11Display(), id, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_UTILITY"});
+        // Qt marks no window for no task bar. The state a window is mapped with is the
+        // program's to set, and Qt adds its own to it.
+        if (outOfTaskbar_ && !window_->isVisible())
+            writeX11Atoms(qtX11Display(), id, "_NET_WM_STATE",
+                          {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    }
     placement_.beforeShowing();
     if (window_->windowState() & Qt::WindowMinimized)
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

@@ -47,6 +47,7 @@ public:
 private:
     QWidget* window_;
     WindowFrame frame_ = WindowFrame::FixedSingle;
+    bool outOfTaskbar_ = false;
     WindowPlacement placement_;
 };
 

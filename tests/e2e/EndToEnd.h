@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,12 @@ int runProcess(const QString& program, const QStringList& arguments, const QProc
 
 // Polls until the condition holds or the time is up; true when it held.
 bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout);
+
+// Names the instances of a test run over a table of names (window managers, compositors)
+// by the name.
+struct ParameterName {
+    std::string operator()(const ::testing::TestParamInfo<const char*>& info) const { return info.param; }
+};
 
 // The fixture: a display and a program folder per test.
 class EndToEndTest : public ::testing::Test {

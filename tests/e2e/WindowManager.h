@@ -1,19 +1,20 @@
 #pragma once
 
+#include "tests/e2e/EndToEnd.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <string>
-
-#include <gtest/gtest.h>
 
 // A real window manager on a test's X display, as users run the program: it reparents,
 // frames, minimises and moves the program's windows.
 namespace wm::e2e {
 
 // The window managers the tests know by their program's name: "openbox", "icewm",
-// "metacity" and "xfwm4" (the last two in a session bus of their own, which they need).
-// Each starts with the configuration it ships with, in a home folder of its own.
+// "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11" and "awesome" (metacity, xfwm4 and
+// kwin_x11 in a session bus of their own, which they need; kwin_x11 with KDE's session
+// variables, as in a Plasma session). Each starts with the configuration it ships with (i3
+// without the programs its shipped one starts), in a home folder of its own.
 class WindowManager {
 public:
     // Starts it on the display of `environment` and returns once it manages the screen
@@ -33,8 +34,6 @@ private:
 };
 
 // Names the instances of a test run under a table of window managers by the manager.
-struct WindowManagerName {
-    std::string operator()(const ::testing::TestParamInfo<const char*>& info) const { return info.param; }
-};
+using WindowManagerName = ParameterName;
 
 } // namespace wm::e2e

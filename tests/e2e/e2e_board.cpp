@@ -5,7 +5,7 @@
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
 #include "tests/e2e/TwoMonitors.h"
-#include "tests/e2e/WestonSession.h"
+#include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
 #include <QFile>
@@ -153,9 +153,9 @@ TEST_F(HighDensityBoardEndToEnd, TheBoardFollowsTheDesktopsScaleAndBanishAtTwice
 }
 
 // Where X11 programs run through XWayland and Qt would choose Wayland.
-using WaylandSessionEndToEnd = InWaylandSession<BoardEndToEnd>;
+using WaylandSessionEndToEnd = InEachWaylandSession<BoardEndToEnd>;
 
-TEST_F(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAndEnds)
+TEST_P(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAndEnds)
 {
     // An X11 window: the board is found on XWayland's display.
     ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
@@ -163,6 +163,8 @@ TEST_F(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAnd
     EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "a second board opened";
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandSessionEndToEnd, ::testing::Values("weston", "sway"), ParameterName());
 
 using BoardOnTwoMonitors = OnTwoMonitors<BoardEndToEnd>;
 
@@ -214,7 +216,7 @@ TEST_P(BoardOnTwoMonitorsUnderWindowManager, TheBoardCoversThePrimaryMonitor)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOnTwoMonitorsUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

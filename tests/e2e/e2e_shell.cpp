@@ -4,7 +4,7 @@
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
 #include "tests/e2e/TwoMonitors.h"
-#include "tests/e2e/WestonSession.h"
+#include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
 #include <QDir>
@@ -352,12 +352,17 @@ protected:
     WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
 };
 
-TEST_P(ShellUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
+// The about box is the first window of its run, centred with the manager's frame at once.
+class AboutBoxUnderWindowManager : public ShellUnderWindowManager {};
+
+TEST_P(AboutBoxUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
 {
     ProgramRun& run = start({QStringLiteral("/c")});
     const std::optional<QString> about = waitForWindow(aboutTitle);
     ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
     expectCentredInItsFrame(*about);
+    EXPECT_TRUE(netWmState(*about).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+        << netWmState(*about).join(u' ').toStdString();
 }
 
 TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
@@ -377,8 +382,14 @@ TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
     }
 }
 
+// i3 tiles or puts a floating window's frame where the window asked to be, and says nothing of
+// its frame; awesome moves the options window as it comes back.
+INSTANTIATE_TEST_SUITE_P(WindowManagers, AboutBoxUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11", "awesome"),
+                         WindowManagerName());
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11"),
+                         WindowManagerName());
 
 using ShellOnTwoMonitorsUnderWindowManager = OnTwoMonitors<ShellUnderWindowManager>;
 
@@ -391,7 +402,7 @@ TEST_P(ShellOnTwoMonitorsUnderWindowManager, TheAboutBoxOpensCentredOnThePrimary
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellOnTwoMonitorsUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e
