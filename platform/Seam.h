@@ -20,6 +20,9 @@ public:
     virtual QString shortDate() = 0;
     // Blocks the calling thread for count x 100 ns of wall-clock time, by sleeping.
     virtual void cursorPause(double count) = 0;
+    // Blocks the calling thread for the given milliseconds of wall-clock time, by sleeping,
+    // while the window manager answers a request.
+    virtual void windowManagerPause(int milliseconds) = 0;
     // A modal message box: code 0 (OK), 4 (Yes/No), 16 (critical) or 64 (information).
     // Answers 6 (Yes) or 7 (No) for code 4, and 1 (OK) otherwise. An empty title shows
     // the program's title.

@@ -45,6 +45,11 @@ void SystemSeam::cursorPause(double count)
     std::this_thread::sleep_for(std::chrono::nanoseconds(std::llround(count * 100.0)));
 }
 
+void SystemSeam::windowManagerPause(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
 int SystemSeam::messageBox(const QString& prompt, int code, const QString& title)
 {
     const QString shownTitle = title.isEmpty() ? programTitle : title;

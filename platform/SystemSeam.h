@@ -16,6 +16,7 @@ public:
     float nextUniform() override;
     QString shortDate() override;
     void cursorPause(double count) override;
+    void windowManagerPause(int milliseconds) override;
     int messageBox(const QString& prompt, int code, const QString& title) override;
 
 private:

@@ -27,6 +27,7 @@ public:
     float nextUniform() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator); }
     QString shortDate() override { return QStringLiteral("13/12/2026"); }
     void cursorPause(double) override {}
+    void windowManagerPause(int) override {}
     int messageBox(const QString&, int, const QString&) override { return wm::vbOK; }
 
 private:

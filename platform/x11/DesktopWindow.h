@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMargins>
+#include "platform/x11/WindowPlacement.h"
+
 #include <QPoint>
 
 class QEvent;
@@ -27,14 +28,11 @@ public:
     void setFrame(WindowFrame frame);
     void hideFromTaskbar();
 
-    // Where the window shows. By coordinates: the client area's top-left corner on the
-    // screen, in pixels. Centred: the window with the window manager's frame. Covering the
-    // screen: full screen. A window shown again comes back where it was when it was hidden,
-    // and full screen again: window managers move hidden windows (metacity by its title
-    // bar) and drop the full-screen state of hidden windows.
-    void placeAt(QPoint clientTopLeft);
-    void centreOnScreen();
-    void coverScreen();
+    // Where the window shows (WindowPlacement): by coordinates, the client area's top-left
+    // corner from the screen's, in pixels; centred; covering the screen.
+    void placeAt(QPoint clientTopLeft) { placement_.placeAt(clientTopLeft); }
+    void centreOnScreen() { placement_.centreOnScreen(); }
+    void coverScreen() { placement_.coverScreen(); }
 
     // Makes this window (the board) the owner of the windows shown after it (WindowOwner.h).
     void ownTheOtherWindows();
@@ -47,20 +45,10 @@ public:
     void windowHidden();
 
 private:
-    enum class Placement { Free, Coordinates, Centred, FullScreen };
-
-    void takePlace();
-    void centreWithFrame(const QMargins& frame);
-
     QWidget* window_;
     WindowFrame frame_ = WindowFrame::FixedSingle;
-    Placement placement_ = Placement::Free;
-    QPoint place_;
     bool outOfTaskbar_ = false;
-    // Centred: the next showing is the load's first; then, shown but not yet seen in the
-    // window manager's frame.
-    bool centreAtShowing_ = false;
-    bool awaitingFrame_ = false;
+    WindowPlacement placement_;
 };
 
 } // namespace wm

@@ -1,11 +1,39 @@
 #include "platform/x11/X11FrameExtents.h"
 
+#include "platform/Seam.h"
 #include "platform/x11/X11Property.h"
+
+#include <QWidget>
+#include <algorithm>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace wm {
+namespace {
+
+// A window manager answers within a few milliseconds; one that offers the request but does
+// not answer (fluxbox) costs one window's first showing a tenth of a second, and is not asked
+// again in this run.
+constexpr int answerPollMilliseconds = 2;
+constexpr int answerPolls = 50;
+bool managerLeftUnanswered = false;
+
+// Whether the running window manager says it offers the feature (_NET_SUPPORTED on the root
+// window; without a window manager, nothing is offered).
+bool managerOffers(Display* display, Atom feature)
+{
+    const Window root = DefaultRootWindow(display);
+    const std::optional<X11PropertyValue> offered =
+        readX11Property(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
+    if (!offered || !readX11Longs(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
+                                  XA_WINDOW, 1))
+        return false;
+    const std::vector<long> atoms = offered->longs();
+    return std::find(atoms.begin(), atoms.end(), static_cast<long>(feature)) != atoms.end();
+}
+
+} // namespace
 
 std::optional<QMargins> x11FrameExtents(QWidget* window)
 {
@@ -20,6 +48,32 @@ std::optional<QMargins> x11FrameExtents(QWidget* window)
     // Left, right, top, bottom.
     const std::vector<long>& b = *borders;
     return QMargins(static_cast<int>(b[0]), static_cast<int>(b[2]), static_cast<int>(b[1]), static_cast<int>(b[3]));
+}
+
+std::optional<QMargins> x11AskFrameExtents(QWidget* window)
+{
+    Display* display = qtX11Display();
+    if (!display)
+        return std::nullopt;
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    if (managerLeftUnanswered || !managerOffers(display, request))
+        return std::nullopt;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(window->winId());
+    event.xclient.message_type = request;
+    event.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
+    XFlush(display);
+    for (int poll = 0;; ++poll) {
+        if (const std::optional<QMargins> frame = x11FrameExtents(window))
+            return frame;
+        if (poll == answerPolls) {
+            managerLeftUnanswered = true;
+            return std::nullopt;
+        }
+        seam().windowManagerPause(answerPollMilliseconds);
+    }
 }
 
 } // namespace wm

@@ -73,21 +73,92 @@ int runProcess(const QString& program, const QStringList& arguments, const QProc
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-VirtualDisplay::VirtualDisplay(int width, int height, WhenIdle whenIdle)
+VirtualDisplay::VirtualDisplay(int width, int height, WhenIdle whenIdle) : primary(0, 0, width, height)
 {
-    // -displayfd: the server takes the first free display number and writes it on our pipe.
-    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")};
+    QStringList arguments{QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("%1x%2x24").arg(width).arg(height)};
     if (whenIdle == WhenIdle::KeepsState)
         arguments << QStringLiteral("-noreset");
-    server.start(QStringLiteral("Xvfb"), arguments);
+    startServer(QStringLiteral("Xvfb"), arguments);
+}
+
+VirtualDisplay::VirtualDisplay(const Monitors& monitors) : primary(monitors.geometries.at(monitors.primary))
+{
+    // The driver's outputs are DUMMY0, DUMMY1 and so on; each monitor is one of them, in its
+    // mode and at its place from the start, so that every client sees the layout as it
+    // connects. The modes are those of the driver's list: the wide ranges of the monitors
+    // allow them all. No input devices of the machine: the tests' input comes through the
+    // test extension.
+    QString devices;
+    QString monitorSections;
+    QRect desktop;
+    for (std::size_t at = 0; at < monitors.geometries.size(); ++at) {
+        const QRect& monitor = monitors.geometries[at];
+        desktop |= monitor;
+        devices += QStringLiteral("  Option \"Monitor-DUMMY%1\" \"monitor%1\"\n").arg(at);
+        monitorSections += QStringLiteral(R"(Section "Monitor"
+  Identifier "monitor%1"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+  Option "PreferredMode" "%2x%3"
+  Option "Position" "%4 %5"
+  Option "Enable" "true"
+  Option "Primary" "%6"
+EndSection
+)")
+                               .arg(at)
+                               .arg(monitor.width())
+                               .arg(monitor.height())
+                               .arg(monitor.x())
+                               .arg(monitor.y())
+                               .arg(at == monitors.primary ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    const QByteArray text = (QStringLiteral(R"(Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "AutoEnableDevices" "false"
+EndSection
+Section "Device"
+  Identifier "card"
+  Driver "dummy"
+  VideoRam 256000
+%1EndSection
+%2Section "Screen"
+  Identifier "screen"
+  Device "card"
+  Monitor "monitor0"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual %3 %4
+  EndSubSection
+EndSection
+)")
+                                 .arg(devices, monitorSections)
+                                 .arg(desktop.right() + 1)
+                                 .arg(desktop.bottom() + 1))
+                                .toLatin1();
+    const QString configuration = serverFolder.filePath(QStringLiteral("xorg.conf"));
+    QFile file(configuration);
+    if (!serverFolder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        throw std::runtime_error("cannot write the X server's configuration");
+    file.close();
+    startServer(QStringLiteral("Xorg"),
+                {QStringLiteral("-config"), configuration, QStringLiteral("-logfile"),
+                 serverFolder.filePath(QStringLiteral("Xorg.log")), QStringLiteral("-noreset"),
+                 QStringLiteral("-novtswitch"), QStringLiteral("-sharevts")});
+}
+
+void VirtualDisplay::startServer(const QString& program, QStringList arguments)
+{
+    // -displayfd: the server takes the first free display number and writes it on our pipe.
+    arguments << QStringLiteral("-displayfd") << QStringLiteral("1") << QStringLiteral("-dpi") << QStringLiteral("96")
+              << QStringLiteral("-nolisten") << QStringLiteral("tcp");
+    server.start(program, arguments);
     QByteArray number;
     while (!number.contains('\n') && server.waitForReadyRead(10'000))
         number += server.readAllStandardOutput();
     if (!number.contains('\n'))
-        throw std::runtime_error("Xvfb did not start");
+        throw std::runtime_error((program + QStringLiteral(" did not start")).toStdString());
     displayName = u':' + QString::fromLatin1(number.trimmed());
 }
 
@@ -142,6 +213,16 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout)
 
 EndToEndTest::EndToEndTest(QSize screen, VirtualDisplay::WhenIdle whenIdle)
     : display(screen.width(), screen.height(), whenIdle)
+{
+    setUpProgramFolder();
+}
+
+EndToEndTest::EndToEndTest(const Monitors& monitors) : display(monitors)
+{
+    setUpProgramFolder();
+}
+
+void EndToEndTest::setUpProgramFolder()
 {
     if (!programFolder.isValid())
         throw std::runtime_error("cannot create a temporary program folder");
@@ -256,6 +337,12 @@ bool EndToEndTest::isFramed(const QString& windowId) const
     return root.match(tree).captured(1) != parent.match(tree).captured(1);
 }
 
+bool EndToEndTest::isManaged(const QString& windowId) const
+{
+    return runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("WM_STATE")})
+        .contains(QStringLiteral("window state:"));
+}
+
 QRect EndToEndTest::frameGeometry(const QString& windowId) const
 {
     const QString text =
@@ -344,6 +431,12 @@ void EndToEndTest::click(int x, int y) const
 {
     moveMouse(x, y);
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void EndToEndTest::clickOnBoard(int x, int y) const
+{
+    const QPoint at = display.primaryMonitor().topLeft() + QPoint(x, y);
+    click(at.x(), at.y());
 }
 
 void EndToEndTest::pressKey(const QString& windowId, const QString& key) const

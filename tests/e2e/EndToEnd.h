@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,14 @@ using Milliseconds = std::chrono::milliseconds;
 inline const QString boardTitle = QStringLiteral("screensaverBK");
 inline const QString programTitle = QStringLiteral("SCRNSAVE:Wraithmoor Screensaver");
 
-// Xvfb on a free display number (the server chooses it), at the given size and 96 dpi.
+// A desktop of several monitors side by side, each in the coordinates of the whole desktop,
+// and which of them is the primary one.
+struct Monitors {
+    std::vector<QRect> geometries;
+    std::size_t primary = 0;
+};
+
+// A virtual X server on a free display number (the server chooses it), at 96 dpi.
 class VirtualDisplay {
 public:
     // What the server does when its last client leaves: start afresh, as a display manager's
@@ -35,17 +43,30 @@ public:
     // there with xrdb stay for the program started next.
     enum class WhenIdle { Resets, KeepsState };
 
+    // Xvfb: one screen of the given size.
     explicit VirtualDisplay(int width = 1920, int height = 1080, WhenIdle whenIdle = WhenIdle::Resets);
+    // Xorg with its dummy video driver, one RandR output per monitor as a graphics card with
+    // several monitors shows them, so that window managers see the monitors too; each size one
+    // of the driver's modes (the common sizes: 1920 x 1080, 1280 x 1024 ...). It keeps its
+    // state when idle.
+    explicit VirtualDisplay(const Monitors& monitors);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     // ":N"
     QString name() const { return displayName; }
+    // The primary monitor, in the coordinates of the whole desktop: the whole screen of Xvfb.
+    QRect primaryMonitor() const { return primary; }
 
 private:
+    // Starts the server and waits until it says its display number.
+    void startServer(const QString& program, QStringList arguments);
+
+    QTemporaryDir serverFolder; // Xorg's configuration and log
     QProcess server;
     QString displayName;
+    QRect primary;
 };
 
 // One run of the program. The process is killed when the run is destroyed.
@@ -82,11 +103,18 @@ int runProcess(const QString& program, const QStringList& arguments, const QProc
 // Polls until the condition holds or the time is up; true when it held.
 bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout);
 
+// Names the instances of a test run over a table of names (window managers, compositors)
+// by the name.
+struct ParameterName {
+    std::string operator()(const ::testing::TestParamInfo<const char*>& info) const { return info.param; }
+};
+
 // The fixture: a display and a program folder per test.
 class EndToEndTest : public ::testing::Test {
 protected:
     explicit EndToEndTest(QSize screen = {1920, 1080},
                           VirtualDisplay::WhenIdle whenIdle = VirtualDisplay::WhenIdle::Resets);
+    explicit EndToEndTest(const Monitors& monitors);
 
     // Starts the copied program with the given arguments on the test's display.
     ProgramRun& start(const QStringList& arguments);
@@ -107,6 +135,8 @@ protected:
     // (its parent is not the root window), the outside of that frame (the client area grown
     // by _NET_FRAME_EXTENTS), its _NET_WM_STATE atoms, and the active window.
     bool isFramed(const QString& windowId) const;
+    // Whether a window manager has taken the window on (it has set its WM_STATE), framed or not.
+    bool isManaged(const QString& windowId) const;
     QRect frameGeometry(const QString& windowId) const;
     QStringList netWmState(const QString& windowId) const;
     QString activeWindow() const;
@@ -120,6 +150,8 @@ protected:
     // Real input through the X server's test extension.
     void moveMouse(int x, int y) const;
     void click(int x, int y) const;
+    // A click on the board, which covers the primary monitor: x, y from its top-left corner.
+    void clickOnBoard(int x, int y) const;
     void pressKey(const QString& windowId, const QString& key) const;
 
     // Runs an X client on the test's display; its stdout, or fails the test.
@@ -136,6 +168,8 @@ protected:
     QString programPath;
 
 private:
+    void setUpProgramFolder();
+
     std::vector<std::unique_ptr<ProgramRun>> runs;
     QString pathPrefix;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "tests/e2e/EndToEnd.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <string>
-
-#include <gtest/gtest.h>
 
 // A real window manager on a test's X display, as users run the program: it reparents,
 // frames, minimises and moves the program's windows.
@@ -35,8 +34,6 @@ private:
 };
 
 // Names the instances of a test run under a table of window managers by the manager.
-struct WindowManagerName {
-    std::string operator()(const ::testing::TestParamInfo<const char*>& info) const { return info.param; }
-};
+using WindowManagerName = ParameterName;
 
 } // namespace wm::e2e

@@ -4,7 +4,8 @@
 // session too.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
-#include "tests/e2e/WestonSession.h"
+#include "tests/e2e/TwoMonitors.h"
+#include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
 #include <QFile>
@@ -185,15 +186,30 @@ TEST_F(HighDensityBoardEndToEnd, TheBoardFollowsTheDesktopsScaleAndBanishAtTwice
 }
 
 // Where X11 programs run through XWayland and Qt would choose Wayland.
-using WaylandSessionEndToEnd = InWaylandSession<BoardEndToEnd>;
+using WaylandSessionEndToEnd = InEachWaylandSession<BoardEndToEnd>;
 
-TEST_F(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAndEnds)
+TEST_P(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAndEnds)
 {
     // An X11 window: the board is found on XWayland's display.
     ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
     ProgramRun& second = start({QStringLiteral("/s")});
     EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "a second board opened";
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandSessionEndToEnd, ::testing::Values("weston", "sway"), ParameterName());
+
+using BoardOnTwoMonitors = OnTwoMonitors<BoardEndToEnd>;
+
+TEST_F(BoardOnTwoMonitors, TheBoardCoversThePrimaryMonitorAndItsBanishAreaEndsIt)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    const std::optional<QString> window = waitForWindow(boardTitle);
+    ASSERT_TRUE(window) << run.errorOutput().toStdString();
+    EXPECT_EQ(windowInfo(*window).geometry, display.primaryMonitor());
+    // The middle of the Banish area over the left red button, on the primary monitor.
+    click(display.primaryMonitor().x() + 140, 516);
+    EXPECT_EQ(run.waitForExit(5s), std::optional<int>(0));
 }
 
 // Window managers put the board into frames of their own, icewm two levels down (frame,
@@ -215,6 +231,25 @@ TEST_P(BoardUnderWindowManager, ASecondRunningModeFindsTheFramedBoardAndEnds)
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardUnderWindowManager, ::testing::Values("openbox", "icewm"),
                          WindowManagerName());
+
+class BoardOnTwoMonitorsUnderWindowManager : public BoardOnTwoMonitors,
+                                              public ::testing::WithParamInterface<const char*> {
+protected:
+    WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
+};
+
+TEST_P(BoardOnTwoMonitorsUnderWindowManager, TheBoardCoversThePrimaryMonitor)
+{
+    const QString window = startBoard({QStringLiteral("/s")});
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return isManaged(window) && windowInfo(window).geometry == display.primaryMonitor(); },
+                          5s))
+        << "at " << windowInfo(window).geometry.x() << ", " << windowInfo(window).geometry.y() << ", "
+        << windowInfo(window).geometry.width() << " x " << windowInfo(window).geometry.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOnTwoMonitorsUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

@@ -1,6 +1,7 @@
 // A question on a real X server: the board's Question area, the question dialog, the answer
 // traced on the board and the line it leaves in the journal.
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/TwoMonitors.h"
 #include "tests/e2e/WindowManager.h"
 
 #include <QRegularExpression>
@@ -23,7 +24,10 @@ const QStringList spiritTiers{QStringLiteral("Level One Spirit List.txt"), QStri
 
 class QuestionEndToEnd : public EndToEndTest {
 protected:
-    QuestionEndToEnd()
+    QuestionEndToEnd() { writeDataFiles(); }
+    explicit QuestionEndToEnd(const Monitors& monitors) : EndToEndTest(monitors) { writeDataFiles(); }
+
+    void writeDataFiles()
     {
         for (const QString& tier : spiritTiers)
             writeDataFile(tier, (testSpiritName + QStringLiteral("! \u00DF\r\n@\r\n")).toUtf8());
@@ -63,10 +67,10 @@ protected:
     QStringList untitledWindows() const { return visibleWindows(QString()); }
 
     // The middle of the Question area over the right cyan button: 7267, 8467 twips.
-    void clickQuestionArea() const { click(484, 564); }
+    void clickQuestionArea() const { clickOnBoard(484, 564); }
 
     // The middle of the tome at the bottom right: 11535, 8535 twips.
-    void clickBook() const { click(769, 569); }
+    void clickBook() const { clickOnBoard(769, 569); }
 
     // A control of the question dialog by its layout rectangle in twips: a click in its middle.
     void clickInDialog(const QString& dialog, int left, int top, int width, int height) const
@@ -142,6 +146,8 @@ TEST_F(QuestionEndToEnd, WithTheRecordBoxClearedTheAnswerLeavesNoLine)
 // Under window managers that frame, hide and minimise the dialog.
 class QuestionUnderWindowManager : public QuestionEndToEnd, public ::testing::WithParamInterface<const char*> {
 protected:
+    using QuestionEndToEnd::QuestionEndToEnd;
+
     WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
 };
 
@@ -162,6 +168,30 @@ TEST_P(QuestionUnderWindowManager, TheDialogKeepsItsPlaceThroughCancelAndReopen)
         clickQuestionArea();
         ASSERT_TRUE(waitUntil([&] { return windowInfo(dialog).viewable; }, 3s));
     }
+}
+
+// Dragged by its title bar, the dialog stays where the user put it when the Question area
+// is clicked again.
+TEST_P(QuestionUnderWindowManager, AMovedDialogStaysWhereTheUserPutIt)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const QRect placed(252, 142, 312, 268);
+    ASSERT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == placed; }, 3s));
+    const QRect frame = frameGeometry(dialog);
+    moveMouse(frame.center().x(), (frame.top() + placed.top()) / 2);
+    const QString xdotool = QStringLiteral("xdotool");
+    runOnDisplay(xdotool, {QStringLiteral("mousedown"), QStringLiteral("1")});
+    moveMouse(frame.center().x() + 150, (frame.top() + placed.top()) / 2 + 100);
+    moveMouse(frame.center().x() + 300, (frame.top() + placed.top()) / 2 + 200);
+    runOnDisplay(xdotool, {QStringLiteral("mouseup"), QStringLiteral("1")});
+    const QRect moved = placed.translated(300, 200);
+    ASSERT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == moved; }, 3s))
+        << "dragged to " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
+
+    clickQuestionArea();
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).viewable && activeWindow() == dialog; }, 5s));
+    EXPECT_EQ(windowInfo(dialog).geometry, moved);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager, ::testing::Values("metacity", "openbox"),
@@ -216,6 +246,31 @@ TEST_P(QuestionInFrontOfTheBoard, ShowsActiveOverTheFullScreenBoardAndComesBackA
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionInFrontOfTheBoard,
                          ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11"),
                          WindowManagerName());
+
+// On two monitors the dialog's place counts from the corner of the primary one, which the
+// board covers.
+using QuestionOnTwoMonitors = OnTwoMonitors<QuestionEndToEnd>;
+
+TEST_F(QuestionOnTwoMonitors, TheDialogOpensAtItsPlaceOnThePrimaryMonitor)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    EXPECT_EQ(windowInfo(dialog).geometry, QRect(display.primaryMonitor().topLeft() + QPoint(252, 142), QSize(312, 268)));
+}
+
+using QuestionOnTwoMonitorsUnderWindowManager = OnTwoMonitors<QuestionUnderWindowManager>;
+
+TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogOpensAtItsPlaceOnThePrimaryMonitor)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const QRect place(display.primaryMonitor().topLeft() + QPoint(252, 142), QSize(312, 268));
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == place; }, 3s))
+        << "at " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionOnTwoMonitorsUnderWindowManager,
+                         ::testing::Values("openbox", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
 
 // openbox gives the dialog a minimise button although it asks for none, and minimises the
 // board, its owner, with it: the user brings the board back first, from the task bar.

@@ -3,7 +3,8 @@
 // server.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
-#include "tests/e2e/WestonSession.h"
+#include "tests/e2e/TwoMonitors.h"
+#include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
 #include <QDir>
@@ -324,17 +325,20 @@ TEST_F(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
 
 class ShellUnderWindowManager : public ShellEndToEnd, public ::testing::WithParamInterface<const char*> {
 protected:
+    using ShellEndToEnd::ShellEndToEnd;
+
     // Waits until the window sits in the manager's frame with the frame's middle on the
-    // screen's middle (960, 540), give or take a pixel.
+    // middle of the primary monitor (the whole screen of a single one), give or take a pixel.
     void expectCentredInItsFrame(const QString& window) const
     {
         ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
+        const QRect screen = display.primaryMonitor();
         QRect frame;
         EXPECT_TRUE(waitUntil(
             [&] {
                 frame = frameGeometry(window);
-                return std::abs(2 * frame.x() + frame.width() - 1920) <= 2
-                       && std::abs(2 * frame.y() + frame.height() - 1080) <= 2;
+                return std::abs(2 * (frame.x() - screen.x()) + frame.width() - screen.width()) <= 2
+                       && std::abs(2 * (frame.y() - screen.y()) + frame.height() - screen.height()) <= 2;
             },
             3s))
             << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
@@ -343,7 +347,10 @@ protected:
     WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
 };
 
-TEST_P(ShellUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
+// The about box is the first window of its run, centred with the manager's frame at once.
+class AboutBoxUnderWindowManager : public ShellUnderWindowManager {};
+
+TEST_P(AboutBoxUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
 {
     ProgramRun& run = start({QStringLiteral("/c")});
     const std::optional<QString> about = waitForWindow(aboutTitle);
@@ -370,8 +377,27 @@ TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
     }
 }
 
+// i3 tiles or puts a floating window's frame where the window asked to be, and says nothing of
+// its frame; awesome moves the options window as it comes back.
+INSTANTIATE_TEST_SUITE_P(WindowManagers, AboutBoxUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11", "awesome"),
+                         WindowManagerName());
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11"),
+                         WindowManagerName());
+
+using ShellOnTwoMonitorsUnderWindowManager = OnTwoMonitors<ShellUnderWindowManager>;
+
+TEST_P(ShellOnTwoMonitorsUnderWindowManager, TheAboutBoxOpensCentredOnThePrimaryMonitor)
+{
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    expectCentredInItsFrame(*about);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellOnTwoMonitorsUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

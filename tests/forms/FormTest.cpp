@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,13 +36,22 @@ public:
     void Form_Activate() override { ++counters.activations; }
 };
 
-// A window placed by coordinates, and one over the whole screen.
+// A window placed by coordinates, one centred, and one over the whole screen.
 class frmPlaced : public Form<frmPlaced> {
 public:
     void Form_Load() override
     {
         setClientTwips(3000, 1500);
         placeAtTwips(1500, 750);
+    }
+};
+
+class frmCentred : public Form<frmCentred> {
+public:
+    void Form_Load() override
+    {
+        setClientTwips(3000, 1500);
+        centreOnScreen();
     }
 };
 
@@ -66,6 +76,7 @@ protected:
         frmFirst::unload();
         frmSecond::unload();
         frmPlaced::unload();
+        frmCentred::unload();
         frmCovering::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -126,21 +137,32 @@ TEST_F(FormLifeCycle, CloseBoxUnloadsAndTheNextReferenceLoadsAfresh)
     EXPECT_FALSE(frmFirst::get().isVisible());
 }
 
+// Every place is on the primary screen, the one the board covers; on a desktop of two
+// screens (the same cases .onTwoScreens) it is the right one, at 1920, 0.
+QRect primaryScreen()
+{
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
 // A window manager moves hidden windows, drops the full-screen state of hidden windows and
 // minimises windows: every showing undoes that, and the window comes back where it was.
 TEST_F(FormLifeCycle, EveryShowingPutsTheWindowBackInItsPlace)
 {
+    const QPoint origin = primaryScreen().topLeft();
     frmPlaced::show();
-    EXPECT_EQ(frmPlaced::get().geometry(), QRect(100, 50, 200, 100));
+    EXPECT_EQ(frmPlaced::get().geometry(), QRect(origin + QPoint(100, 50), QSize(200, 100)));
     frmPlaced::get().hide();
-    frmPlaced::get().move(100, 13);
+    frmPlaced::get().move(origin + QPoint(100, 13));
     frmPlaced::show();
-    EXPECT_EQ(frmPlaced::get().geometry(), QRect(100, 50, 200, 100));
+    EXPECT_EQ(frmPlaced::get().geometry(), QRect(origin + QPoint(100, 50), QSize(200, 100)));
     // Where the user moved it, it stays.
-    frmPlaced::get().move(300, 200);
+    frmPlaced::get().move(origin + QPoint(300, 200));
     frmPlaced::get().hide();
     frmPlaced::show();
-    EXPECT_EQ(frmPlaced::get().pos(), QPoint(300, 200));
+    EXPECT_EQ(frmPlaced::get().pos(), origin + QPoint(300, 200));
+
+    frmCentred::show();
+    EXPECT_EQ(frmCentred::get().geometry().center(), primaryScreen().center());
 
     frmCovering::show();
     EXPECT_TRUE(frmCovering::get().windowState() & Qt::WindowFullScreen);
@@ -148,13 +170,28 @@ TEST_F(FormLifeCycle, EveryShowingPutsTheWindowBackInItsPlace)
     frmCovering::get().setWindowState(Qt::WindowNoState);
     frmCovering::show();
     EXPECT_TRUE(frmCovering::get().windowState() & Qt::WindowFullScreen);
-    EXPECT_EQ(frmCovering::get().geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(frmCovering::get().geometry(), primaryScreen());
 
     frmFirst::show();
     frmFirst::get().setWindowState(Qt::WindowMinimized);
     frmFirst::show();
     EXPECT_FALSE(frmFirst::get().windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(frmFirst::get().isVisible());
+}
+
+// Only a hidden window takes its place: one on the screen stays where the user moved it.
+TEST_F(FormLifeCycle, ShownAgainWhileShownAWindowStaysWhereTheUserMovedIt)
+{
+    const QPoint moved = primaryScreen().topLeft() + QPoint(300, 200);
+    frmPlaced::show();
+    frmPlaced::get().move(moved);
+    frmPlaced::show();
+    EXPECT_EQ(frmPlaced::get().pos(), moved);
+
+    frmCentred::show();
+    frmCentred::get().move(moved);
+    frmCentred::show();
+    EXPECT_EQ(frmCentred::get().pos(), moved);
 }
 
 TEST(LabelControl, ClickIsPressAndReleaseOverAVisibleLabel)

@@ -94,6 +94,11 @@ void ScriptedSeam::cursorPause(double count)
     events.append(QStringLiteral("pause %1").arg(count, 0, 'f', 0));
 }
 
+void ScriptedSeam::windowManagerPause(int milliseconds)
+{
+    events.append(QStringLiteral("window manager pause %1").arg(milliseconds));
+}
+
 int ScriptedSeam::messageBox(const QString& prompt, int code, const QString& title)
 {
     boxes.push_back({prompt, code, title});

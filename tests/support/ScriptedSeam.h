@@ -54,7 +54,8 @@ public:
     int reseedCount() const { return reseeds; }
     const std::vector<double>& pauses() const { return pauseCounts; }
     const std::vector<MessageBoxCall>& messageBoxes() const { return boxes; }
-    // "reseed", "uniform", "pause <count>" and "box <title>", in the order they happened.
+    // "reseed", "uniform", "pause <count>", "window manager pause <ms>" and "box <title>", in
+    // the order they happened.
     const QStringList& log() const { return events; }
     void clearRecords();
 
@@ -62,6 +63,8 @@ public:
     float nextUniform() override;
     QString shortDate() override;
     void cursorPause(double count) override;
+    // Only logged: a scripted run never waits.
+    void windowManagerPause(int milliseconds) override;
     int messageBox(const QString& prompt, int code, const QString& title) override;
 
 private:

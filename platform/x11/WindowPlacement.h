@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+
+class QEvent;
+class QWidget;
+
+namespace wm {
+
+enum class WindowFrame;
+
+// Where a top-level window of the program shows, always on the screen the board covers, the
+// primary one (on a desktop of several monitors, the others stay free): by
+// coordinates, its client area's top-left corner counted from the screen's; centred on it
+// with the window manager's frame; or covering it full screen. A hidden window takes its
+// place when it is shown; one already on the screen stays where it is, also where the user
+// moved it. Shown again after hiding, a window comes back where it was when it was hidden,
+// and full screen again: window managers move hidden windows (metacity by its title bar)
+// and drop the full-screen state of hidden windows.
+class WindowPlacement {
+public:
+    explicit WindowPlacement(QWidget* window);
+
+    // The kind of frame the window manager puts around the window.
+    void setFrame(WindowFrame frame) { frame_ = frame; }
+
+    void placeAt(QPoint clientTopLeft);
+    void centreOnScreen();
+    void coverScreen();
+
+    // Right before the window is shown.
+    void beforeShowing();
+    void windowEvent(QEvent* e);
+    void windowHidden();
+
+private:
+    enum class Placement { Free, Coordinates, Centred, FullScreen };
+
+    void takePlace();
+    void centreWithFrame(const QMargins& frame);
+
+    QWidget* window_;
+    WindowFrame frame_;
+    Placement placement_ = Placement::Free;
+    // By coordinates: from the top-left corner of the board's screen.
+    QPoint place_;
+    // Centred: the next showing is the load's first; then, shown with the frame in
+    // `centredWith_` but not yet seen in the window manager's frame.
+    bool centreAtShowing_ = false;
+    bool awaitingFrame_ = false;
+    QMargins centredWith_;
+};
+
+} // namespace wm

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tests/e2e/EndToEnd.h"
+
+namespace wm::e2e {
+
+// Two monitors with the primary one on the right, as a laptop's 1280 x 1024 panel beside a
+// larger monitor on its left: 1920 x 1080 at 0, 0 and the primary 1280 x 1024 at 1920, 0.
+inline const Monitors primaryOnTheRight{{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)}, 1};
+
+// A fixture's tests run on such a desktop. `Base` is a fixture that passes monitors on to
+// EndToEndTest.
+template <class Base>
+class OnTwoMonitors : public Base {
+protected:
+    OnTwoMonitors() : Base(primaryOnTheRight) {}
+};
+
+} // namespace wm::e2e
