@@ -73,15 +73,13 @@ int runProcess(const QString& program, const QStringList& arguments, const QProc
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-VirtualDisplay::VirtualDisplay(int width, int height, WhenIdle whenIdle)
+VirtualDisplay::VirtualDisplay(int width, int height)
 {
     // -displayfd: the server takes the first free display number and writes it on our pipe.
-    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")};
-    if (whenIdle == WhenIdle::KeepsState)
-        arguments << QStringLiteral("-noreset");
+    const QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                                QStringLiteral("tcp"), QStringLiteral("-noreset")};
     server.start(QStringLiteral("Xvfb"), arguments);
     QByteArray number;
     while (!number.contains('\n') && server.waitForReadyRead(10'000))
@@ -140,8 +138,7 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout)
     return true;
 }
 
-EndToEndTest::EndToEndTest(QSize screen, VirtualDisplay::WhenIdle whenIdle)
-    : display(screen.width(), screen.height(), whenIdle)
+EndToEndTest::EndToEndTest(QSize screen) : display(screen.width(), screen.height())
 {
     if (!programFolder.isValid())
         throw std::runtime_error("cannot create a temporary program folder");

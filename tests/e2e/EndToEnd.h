@@ -28,15 +28,13 @@ using Milliseconds = std::chrono::milliseconds;
 inline const QString boardTitle = QStringLiteral("screensaverBK");
 inline const QString programTitle = QStringLiteral("SCRNSAVE:Wraithmoor Screensaver");
 
-// Xvfb on a free display number (the server chooses it), at the given size and 96 dpi.
+// Xvfb on a free display number (the server chooses it), at the given size and 96 dpi. It
+// keeps its state when its last client leaves, as a desktop's server does while the session
+// runs: it takes every connection, resources put there with xrdb stay for the program started
+// next, and the pointer stays where the last client left it.
 class VirtualDisplay {
 public:
-    // What the server does when its last client leaves: start afresh, as a display manager's
-    // server does (the pointer back in the middle), or keep its state, so that resources put
-    // there with xrdb stay for the program started next.
-    enum class WhenIdle { Resets, KeepsState };
-
-    explicit VirtualDisplay(int width = 1920, int height = 1080, WhenIdle whenIdle = WhenIdle::Resets);
+    explicit VirtualDisplay(int width = 1920, int height = 1080);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -92,8 +90,7 @@ struct ParameterName {
 // The fixture: a display and a program folder per test.
 class EndToEndTest : public ::testing::Test {
 protected:
-    explicit EndToEndTest(QSize screen = {1920, 1080},
-                          VirtualDisplay::WhenIdle whenIdle = VirtualDisplay::WhenIdle::Resets);
+    explicit EndToEndTest(QSize screen = {1920, 1080});
 
     // Starts the copied program with the given arguments on the test's display.
     ProgramRun& start(const QStringList& arguments);

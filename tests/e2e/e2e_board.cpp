@@ -163,6 +163,20 @@ TEST_P(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAnd
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
 
+// Many Wayland users set QT_QPA_PLATFORM=wayland for every Qt program of their session; the
+// board still opens on XWayland, where the second start finds it.
+TEST_P(WaylandSessionEndToEnd, WithQtToldToUseWaylandTheBoardStillOpensOnXWaylandAndASecondEnds)
+{
+    QProcessEnvironment qtOnWayland = environment();
+    qtOnWayland.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    ProgramRun first(programPath, {QStringLiteral("/s")}, qtOnWayland);
+    ASSERT_TRUE(waitForWindow(boardTitle)) << "no board on XWayland; the program said: "
+                                           << first.errorOutput().toStdString();
+    ProgramRun second(programPath, {QStringLiteral("/s")}, qtOnWayland);
+    EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "a second board opened";
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Compositors, WaylandSessionEndToEnd, ::testing::Values("weston", "sway"), ParameterName());
 
 // Window managers put the board into frames of their own, icewm two levels down (frame,
