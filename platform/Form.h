@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DevicePicture.h"
+#include "platform/x11/DesktopWindow.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -13,11 +14,7 @@ namespace wm {
 class FormBase : public QWidget {
     Q_OBJECT
 public:
-    enum class Frame {
-        None,        // no border, no title bar
-        FixedSingle, // title bar with a close box only, not resizable
-        FixedDialog, // a dialog frame: title bar with a close box, not resizable
-    };
+    using Frame = WindowFrame;
 
     // The load handler: runs once per load, right after the window is created.
     virtual void Form_Load() {}
@@ -33,17 +30,14 @@ protected:
     FormBase();
 
     // The frame, and the client area in twips (15 per pixel).
-    void setFrame(Frame frame);
-    void hideFromTaskbar();
+    void setFrame(Frame frame) { desktop_.setFrame(frame); }
+    void hideFromTaskbar() { desktop_.hideFromTaskbar(); }
     void setClientTwips(int width, int height);
-    // Where the window shows. By coordinates: the client area's top-left corner on the
-    // screen, in twips. Centred: the window with the window manager's frame. Covering the
-    // screen: full screen. A window shown again comes back where it was when it was hidden,
-    // and full screen again: window managers move hidden windows (metacity by its title
-    // bar) and drop the full-screen state of hidden windows.
+    // Where the window shows (DesktopWindow): by coordinates, the client area's top-left
+    // corner on the screen in twips; centred; covering the screen.
     void placeAtTwips(int left, int top);
-    void centreOnScreen();
-    void coverScreen();
+    void centreOnScreen() { desktop_.centreOnScreen(); }
+    void coverScreen() { desktop_.coverScreen(); }
     // The background: a colour, and a picture drawn at the top-left at its own size (in
     // logical pixels: smoothly scaled on a high-density screen).
     void setBackColor(const QColor& color);
@@ -60,19 +54,9 @@ protected:
     virtual void forgetInstance() = 0;
 
 private:
-    enum class Placement { Free, Coordinates, Centred, FullScreen };
-
     void noteActivated();
-    void takePlace();
-    void centreWithFrame(const QMargins& frame);
     DevicePicture picture_;
-    Frame frame_ = Frame::FixedSingle;
-    Placement placement_ = Placement::Free;
-    QPoint place_;
-    // Centred: the next showing is the load's first; then, shown but not yet seen in the
-    // window manager's frame.
-    bool centreAtShowing_ = false;
-    bool awaitingFrame_ = false;
+    DesktopWindow desktop_{this};
 };
 
 // The one-instance rule, per window class: `frmFight::get()` is the form's first

@@ -1,6 +1,7 @@
 #include "platform/X11Embed.h"
 
 #include "platform/X11Display.h"
+#include "platform/x11/X11Property.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -18,16 +19,6 @@ namespace {
 
 // X window ids have 29 bits; no other number can name a window.
 constexpr std::int64_t largestWindowId = 0x1FFFFFFF;
-
-// Xlib reports a failed request through one handler for the whole process. It is ours only
-// for the synchronous look at the host window, and records the failure for it.
-int lastErrorCode = 0;
-
-int recordError(Display*, XErrorEvent* error)
-{
-    lastErrorCode = error->error_code;
-    return 0;
-}
 
 // Qt's own connection to the X server.
 QNativeInterface::QX11Application& qtX11()
@@ -88,14 +79,16 @@ std::unique_ptr<HostWindow> HostWindow::find(std::int64_t windowId)
 
     // Listen for its destruction before looking at it, so that a destruction between the
     // look and the listening cannot go unseen.
-    XErrorHandler previous = XSetErrorHandler(recordError);
-    lastErrorCode = 0;
-    XSelectInput(connection->display, connection->window, StructureNotifyMask);
     XWindowAttributes attributes{};
-    const Status found = XGetWindowAttributes(connection->display, connection->window, &attributes);
-    XSync(connection->display, False);
-    XSetErrorHandler(previous);
-    if (found == 0 || lastErrorCode != 0 || attributes.root == connection->window)
+    Status found = 0;
+    {
+        X11ErrorTrap trap(connection->display);
+        XSelectInput(connection->display, connection->window, StructureNotifyMask);
+        found = XGetWindowAttributes(connection->display, connection->window, &attributes);
+        if (trap.failed())
+            found = 0;
+    }
+    if (found == 0 || attributes.root == connection->window)
         return nullptr;
     return std::unique_ptr<HostWindow>(
         new HostWindow(std::move(connection), QSize(attributes.width, attributes.height)));

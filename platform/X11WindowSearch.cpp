@@ -1,6 +1,7 @@
 #include "platform/X11WindowSearch.h"
 
 #include "platform/X11Display.h"
+#include "platform/x11/X11Property.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -26,31 +27,16 @@ struct XFreeDeleter {
     }
 };
 
-// Failures of single requests (a window that vanished while we looked) are not fatal.
-int ignoreXError(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
 std::optional<QString> netWmName(Display* display, Window window)
 {
     const Atom netWmNameAtom = XInternAtom(display, "_NET_WM_NAME", True);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
     if (netWmNameAtom == None || utf8 == None)
         return std::nullopt;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, netWmNameAtom, 0, 4096, False, utf8, &type, &format, &count, &remaining,
-                           &data)
-        != Success)
+    const std::optional<X11PropertyValue> name = readX11Property(display, window, netWmNameAtom, utf8);
+    if (!name || name->format != 8)
         return std::nullopt;
-    std::unique_ptr<unsigned char, XFreeDeleter> owned(data);
-    if (type != utf8 || format != 8 || !data)
-        return std::nullopt;
-    return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+    return QString::fromUtf8(name->bytes);
 }
 
 std::optional<QString> wmName(Display* display, Window window)
@@ -98,16 +84,7 @@ std::unique_ptr<Window, XFreeDeleter> childrenOf(Display* display, Window window
 // A window manager marks each program window it manages with WM_STATE.
 bool carriesWmState(Display* display, Window window, Atom wmState)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const bool read = XGetWindowProperty(display, window, wmState, 0, 0, False, AnyPropertyType, &type, &format,
-                                         &count, &remaining, &data)
-                      == Success;
-    std::unique_ptr<unsigned char, XFreeDeleter> owned(data);
-    return read && type != None;
+    return readX11Property(display, window, wmState, AnyPropertyType, 0).has_value();
 }
 
 // Adds the program windows at or below a viewable window, the ICCCM way: the window itself
@@ -157,11 +134,9 @@ bool x11WindowWithTitleExists(const QString& title)
     const DisplayHandle display(displayName.isEmpty() ? nullptr : XOpenDisplay(displayName.constData()));
     if (!display)
         return false;
-    const auto previousHandler = XSetErrorHandler(ignoreXError);
-    const bool found = showsWindowWithTitle(display.get(), title);
-    XSync(display.get(), False);
-    XSetErrorHandler(previousHandler);
-    return found;
+    // Failures of single requests (a window that vanished while we looked) are not fatal.
+    const X11ErrorTrap trap(display.get());
+    return showsWindowWithTitle(display.get(), title);
 }
 
 } // namespace wm

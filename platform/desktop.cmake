@@ -1,8 +1,10 @@
 # The desktop side of the platform layer: the window conventions the program's windows are
 # written for, real message boxes, the application that ends on an untrapped error, and the
-# X11 calls. Every source of platform/ that wm_platform does not build belongs here.
+# X11 calls. Every source of platform/ that wm_platform does not build belongs here, and
+# platform/x11/: how the windows meet the window manager, and the X11 property reads.
 file(GLOB wm_platform_gui_sources CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
+  ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h
+  ${CMAKE_CURRENT_LIST_DIR}/x11/*.cpp ${CMAKE_CURRENT_LIST_DIR}/x11/*.h)
 get_target_property(wm_platform_core_sources wm_platform SOURCES)
 foreach(core ${wm_platform_core_sources})
   list(REMOVE_ITEM wm_platform_gui_sources ${CMAKE_CURRENT_LIST_DIR}/${core})

@@ -1,7 +1,6 @@
-#include "platform/X11WindowTitle.h"
+#include "platform/x11/X11WindowTitle.h"
 
-#include <QGuiApplication>
-#include <QWidget>
+#include "platform/x11/X11Property.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -10,11 +9,10 @@ namespace wm {
 
 void clearWindowTitleOnScreen(QWidget* window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->display() || !window->testAttribute(Qt::WA_WState_Created))
+    const Window id = x11WindowOf(window);
+    if (!id)
         return;
-    Display* display = x11->display();
-    const auto id = static_cast<Window>(window->winId());
+    Display* display = qtX11Display();
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     static const unsigned char nothing[1] = {0};
     XChangeProperty(display, id, XInternAtom(display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace, nothing, 0);

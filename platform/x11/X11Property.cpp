@@ -1,0 +1,92 @@
+#include "platform/x11/X11Property.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <memory>
+
+#include <X11/Xlib.h>
+
+namespace wm {
+namespace {
+
+// The code of the first error caught by the trap that is set, 0 for none, and the handler
+// the trap replaced.
+int trappedErrorCode = 0;
+XErrorHandler untrappedHandler = nullptr;
+
+int trapError(Display*, XErrorEvent* error)
+{
+    if (trappedErrorCode == 0)
+        trappedErrorCode = error->error_code;
+    return 0;
+}
+
+} // namespace
+
+Display* qtX11Display()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+XWindowId x11WindowOf(QWidget* window)
+{
+    if (!qtX11Display() || !window->testAttribute(Qt::WA_WState_Created))
+        return 0;
+    return static_cast<Window>(window->winId());
+}
+
+std::vector<long> X11PropertyValue::longs() const
+{
+    if (format != 32)
+        return {};
+    const auto* items = reinterpret_cast<const long*>(bytes.constData());
+    return std::vector<long>(items, items + count);
+}
+
+std::optional<X11PropertyValue> readX11Property(Display* display, Window window, Atom property, Atom type,
+                                                long maxItems)
+{
+    X11PropertyValue value;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const int read = XGetWindowProperty(display, window, property, 0, maxItems, False, type, &value.type,
+                                        &value.format, &value.count, &remaining, &data);
+    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
+    if (read != Success || value.type == None || (type != AnyPropertyType && value.type != type))
+        return std::nullopt;
+    const qsizetype itemSize = value.format == 32 ? qsizetype(sizeof(long)) : value.format / 8;
+    if (data)
+        value.bytes = QByteArray(reinterpret_cast<const char*>(data), itemSize * qsizetype(value.count));
+    return value;
+}
+
+std::optional<std::vector<long>> readX11Longs(Display* display, Window window, Atom property, Atom type,
+                                               unsigned long count)
+{
+    const std::optional<X11PropertyValue> value = readX11Property(display, window, property, type, long(count));
+    if (!value || value->format != 32 || value->count != count)
+        return std::nullopt;
+    return value->longs();
+}
+
+X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display)
+{
+    trappedErrorCode = 0;
+    untrappedHandler = XSetErrorHandler(trapError);
+}
+
+X11ErrorTrap::~X11ErrorTrap()
+{
+    XSync(display_, False);
+    XSetErrorHandler(untrappedHandler);
+}
+
+bool X11ErrorTrap::failed()
+{
+    XSync(display_, False);
+    return trappedErrorCode != 0;
+}
+
+} // namespace wm
