@@ -199,5 +199,45 @@ TEST_P(BoardUnderWindowManager, ASecondRunningModeFindsTheFramedBoardAndEnds)
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardUnderWindowManager, ::testing::Values("openbox", "icewm"),
                          WindowManagerName());
 
+// Minimised, or on a desktop other than the one shown, the board is out of sight (unmapped,
+// and its frame with it) but still the running board.
+class BoardOutOfSightUnderWindowManager : public BoardUnderWindowManager {
+protected:
+    // Whether the manager has taken the window on: it carries WM_STATE.
+    bool isManaged(const QString& windowId) const
+    {
+        return runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("WM_STATE")})
+            .contains(QStringLiteral("window state:"));
+    }
+};
+
+TEST_P(BoardOutOfSightUnderWindowManager, ASecondRunningModeFindsTheBoardMinimisedOrOnAnotherDesktopAndEnds)
+{
+    const QStringList outOfSight[] = {
+        {QStringLiteral("windowminimize")},
+        {QStringLiteral("set_desktop_for_window"), QStringLiteral("%1"), QStringLiteral("1")},
+    };
+    for (const QStringList& command : outOfSight) {
+        SCOPED_TRACE(command.first().toStdString());
+        ProgramRun first(programPath, {QStringLiteral("/s")}, environment());
+        const std::optional<QString> window = waitForWindow(boardTitle);
+        ASSERT_TRUE(window) << first.errorOutput().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return isManaged(*window); }, 5s));
+        QStringList arguments = command;
+        if (arguments.size() == 1)
+            arguments << *window;
+        else
+            arguments[1] = *window;
+        runOnDisplay(QStringLiteral("xdotool"), arguments);
+        ASSERT_TRUE(waitUntil([&] { return !windowInfo(*window).viewable; }, 5s)) << "the board still shows";
+
+        ProgramRun second(programPath, {QStringLiteral("/s")}, environment());
+        EXPECT_EQ(second.waitForExit(2000ms), std::optional<int>(0)) << "a second board opened";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOutOfSightUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
+
 } // namespace
 } // namespace wm::e2e
