@@ -138,7 +138,7 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout)
     return true;
 }
 
-EndToEndTest::EndToEndTest(QSize screen) : display(screen.width(), screen.height())
+EndToEndTest::EndToEndTest(QSize screen) : screenSize(screen), display(screen.width(), screen.height())
 {
     if (!programFolder.isValid())
         throw std::runtime_error("cannot create a temporary program folder");
@@ -253,6 +253,12 @@ bool EndToEndTest::isFramed(const QString& windowId) const
     return root.match(tree).captured(1) != parent.match(tree).captured(1);
 }
 
+bool EndToEndTest::isManaged(const QString& windowId) const
+{
+    return runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("WM_STATE")})
+        .contains(QStringLiteral("window state:"));
+}
+
 QRect EndToEndTest::frameGeometry(const QString& windowId) const
 {
     const QString text =
@@ -265,6 +271,13 @@ QRect EndToEndTest::frameGeometry(const QString& windowId) const
     // left, right, top, bottom
     return client.adjusted(-match.captured(1).toInt(), -match.captured(3).toInt(), match.captured(2).toInt(),
                            match.captured(4).toInt());
+}
+
+bool EndToEndTest::frameIsCentred(const QString& windowId) const
+{
+    const QRect frame = frameGeometry(windowId);
+    return std::abs(2 * frame.x() + frame.width() - screenSize.width()) <= 2
+           && std::abs(2 * frame.y() + frame.height() - screenSize.height()) <= 2;
 }
 
 QStringList EndToEndTest::netWmState(const QString& windowId) const
@@ -314,6 +327,30 @@ bool EndToEndTest::carriesProgramIcon(const QString& windowId) const
             return false;
     }
     return true;
+}
+
+void EndToEndTest::waitForProgramToCatchUp(const QString& windowId) const
+{
+    for (int ping = 1; ping <= 2; ++ping)
+        runOnDisplay(QStringLiteral(WM_X11_HOST), {QStringLiteral("ping"), windowId});
+}
+
+bool EndToEndTest::staysShownOnceActive(const QString& windowId) const
+{
+    // xdotool ends with status 1 while no window has the focus.
+    const auto hasFocus = [&] {
+        QString focus;
+        runProcess(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, environment(), &focus);
+        return focus.trimmed().toULongLong(nullptr, 0) == windowId.toULongLong(nullptr, 0);
+    };
+    if (!waitUntil([&] { return !windowInfo(windowId).viewable || hasFocus(); }, 5s)) {
+        ADD_FAILURE() << "window " << windowId.toStdString() << " shows but never gets the focus";
+        return false;
+    }
+    if (!windowInfo(windowId).viewable)
+        return false;
+    waitForProgramToCatchUp(windowId);
+    return windowInfo(windowId).viewable;
 }
 
 void EndToEndTest::moveMouse(int x, int y) const

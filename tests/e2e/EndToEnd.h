@@ -111,11 +111,25 @@ protected:
     // (its parent is not the root window), the outside of that frame (the client area grown
     // by _NET_FRAME_EXTENTS), its _NET_WM_STATE atoms, and the active window.
     bool isFramed(const QString& windowId) const;
+    // Whether a window manager has taken the window on (it has set its WM_STATE), framed or not.
+    bool isManaged(const QString& windowId) const;
     QRect frameGeometry(const QString& windowId) const;
+    // Whether that frame has its middle on the screen's middle, give or take a pixel.
+    bool frameIsCentred(const QString& windowId) const;
     QStringList netWmState(const QString& windowId) const;
     QString activeWindow() const;
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.
     bool carriesProgramIcon(const QString& windowId) const;
+
+    // Waits until the program that owns the window has caught up with the X server: two pings
+    // (_NET_WM_PING) answered in turn. Qt answers a ping as it reads its X events and hands
+    // on what they bring (an activation, a mouse move) right after reading them, so by the
+    // second answer it has acted on every event sent to it before the first ping.
+    void waitForProgramToCatchUp(const QString& windowId) const;
+    // Whether a window that the program has just shown stays shown once it is active: a
+    // dialog that hides itself at its activation only flashes. Waits until the window has the
+    // input focus or is gone, then until the program has caught up.
+    bool staysShownOnceActive(const QString& windowId) const;
 
     // Real input through the X server's test extension.
     void moveMouse(int x, int y) const;
@@ -131,6 +145,7 @@ protected:
     // (stand-ins for the desktop's own commands).
     void prependToPath(const QString& folder) { pathPrefix = folder; }
 
+    QSize screenSize;
     VirtualDisplay display;
     QTemporaryDir programFolder;
     QString programPath;

@@ -134,7 +134,9 @@ TEST_F(BoardEndToEnd, MovingTheMouseAndPressingKeysLeaveTheBoardRunning)
     moveMouse(900, 900);
     pressKey(*window, QStringLiteral("Escape"));
     click(1500, 900);
-    EXPECT_FALSE(run.waitForExit(500ms));
+    // Once the program has handled the input, it is still there to answer.
+    waitForProgramToCatchUp(*window);
+    EXPECT_FALSE(run.waitForExit(0ms));
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
 
@@ -201,15 +203,7 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardUnderWindowManager, ::testing::Val
 
 // Minimised, or on a desktop other than the one shown, the board is out of sight (unmapped,
 // and its frame with it) but still the running board.
-class BoardOutOfSightUnderWindowManager : public BoardUnderWindowManager {
-protected:
-    // Whether the manager has taken the window on: it carries WM_STATE.
-    bool isManaged(const QString& windowId) const
-    {
-        return runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("WM_STATE")})
-            .contains(QStringLiteral("window state:"));
-    }
-};
+class BoardOutOfSightUnderWindowManager : public BoardUnderWindowManager {};
 
 TEST_P(BoardOutOfSightUnderWindowManager, ASecondRunningModeFindsTheBoardMinimisedOrOnAnotherDesktopAndEnds)
 {

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <cstdlib>
 
 namespace wm::e2e {
 namespace {
@@ -334,15 +333,9 @@ protected:
     void expectCentredInItsFrame(const QString& window) const
     {
         ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
-        QRect frame;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                frame = frameGeometry(window);
-                return std::abs(2 * frame.x() + frame.width() - 1920) <= 2
-                       && std::abs(2 * frame.y() + frame.height() - 1080) <= 2;
-            },
-            3s))
-            << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+        const bool centred = waitUntil([&] { return frameIsCentred(window); }, 3s);
+        const QRect frame = frameGeometry(window);
+        EXPECT_TRUE(centred) << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
     }
 
     WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
