@@ -71,6 +71,7 @@ ScreensaverBk::ScreensaverBk()
     setPicture(QPixmap(QString::fromLatin1(resource::boardPicture)));
     setCursor(Qt::ArrowCursor);
     coverScreen();
+    ownTheOtherWindows();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

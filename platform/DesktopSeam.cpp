@@ -1,5 +1,7 @@
 #include "platform/DesktopSeam.h"
 
+#include "platform/x11/WindowOwner.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -55,6 +57,7 @@ int DesktopSeam::messageBox(const QString& prompt, int code, const QString& titl
         break;
     }
     makeRoomForTitle(box, shownTitle);
+    giveToOwner(&box);
     const int answer = box.exec();
     if (code == vbYesNo)
         return answer == QMessageBox::Yes ? vbYes : vbNo;

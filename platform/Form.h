@@ -38,6 +38,8 @@ protected:
     void placeAtTwips(int left, int top);
     void centreOnScreen() { desktop_.centreOnScreen(); }
     void coverScreen() { desktop_.coverScreen(); }
+    // The windows shown after this one are its own (DesktopWindow::ownTheOtherWindows).
+    void ownTheOtherWindows() { desktop_.ownTheOtherWindows(); }
     // The background: a colour, and a picture drawn at the top-left at its own size (in
     // logical pixels: smoothly scaled on a high-density screen).
     void setBackColor(const QColor& color);

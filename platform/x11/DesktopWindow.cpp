@@ -1,6 +1,8 @@
 #include "platform/x11/DesktopWindow.h"
 
+#include "platform/x11/WindowOwner.h"
 #include "platform/x11/X11FrameExtents.h"
+#include "platform/x11/X11Property.h"
 #include "platform/x11/X11WindowTitle.h"
 
 #include <QEvent>
@@ -37,7 +39,12 @@ void DesktopWindow::setFrame(WindowFrame frame)
         window_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     case WindowFrame::FixedSingle:
-        window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        // Qt states a transient parent (WM_TRANSIENT_FOR) for dialogs only, and takes it away
+        // from other windows whenever they show: for Qt the window is a dialog. For the window
+        // manager it is a utility window (showInFront): managers place a dialog over its
+        // owner's middle rather than where the program puts it, and some (metacity) keep only
+        // windows of a transient kind above their owner.
+        window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                 | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
         break;
     case WindowFrame::FixedDialog:
@@ -50,6 +57,7 @@ void DesktopWindow::setFrame(WindowFrame frame)
 void DesktopWindow::hideFromTaskbar()
 {
     window_->setWindowFlag(Qt::Tool, true);
+    outOfTaskbar_ = true;
 }
 
 void DesktopWindow::placeAt(QPoint clientTopLeft)
@@ -99,13 +107,31 @@ void DesktopWindow::centreWithFrame(const QMargins& frame)
 {
     const QRect screen = screenGeometry();
     const QSize outside = window_->size().grownBy(frame);
-    // move() places the frame's top-left corner.
-    window_->move(screen.topLeft()
-                  + QPoint((screen.width() - outside.width()) / 2, (screen.height() - outside.height()) / 2));
+    const QPoint frameTopLeft =
+        screen.topLeft() + QPoint((screen.width() - outside.width()) / 2, (screen.height() - outside.height()) / 2);
+    // The client area's place, as by coordinates: move() would place the frame by the frame Qt
+    // knows, which for a window the manager has just framed may still be none.
+    window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
+}
+
+void DesktopWindow::ownTheOtherWindows()
+{
+    ownTheWindowsShownFromNowOn(window_);
 }
 
 void DesktopWindow::showInFront()
 {
+    giveToOwner(window_);
+    window_->winId();
+    if (const XWindowId id = x11WindowOf(window_)) {
+        if (frame_ == WindowFrame::FixedSingle)
+            writeX11Atoms(qtX11Display(), id, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_UTILITY"});
+        // Qt marks no window for no task bar. The state a window is mapped with is the
+        // program's to set, and Qt adds its own to it.
+        if (outOfTaskbar_ && !window_->isVisible())
+            writeX11Atoms(qtX11Display(), id, "_NET_WM_STATE",
+                          {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    }
     takePlace();
     if (window_->windowState() & Qt::WindowMinimized)
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

@@ -36,6 +36,9 @@ public:
     void centreOnScreen();
     void coverScreen();
 
+    // Makes this window (the board) the owner of the windows shown after it (WindowOwner.h).
+    void ownTheOtherWindows();
+
     // Shows the window in its place, in front, and makes it the active window: also one
     // that the user has minimised.
     void showInFront();
@@ -53,6 +56,7 @@ private:
     WindowFrame frame_ = WindowFrame::FixedSingle;
     Placement placement_ = Placement::Free;
     QPoint place_;
+    bool outOfTaskbar_ = false;
     // Centred: the next showing is the load's first; then, shown but not yet seen in the
     // window manager's frame.
     bool centreAtShowing_ = false;

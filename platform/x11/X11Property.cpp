@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace wm {
@@ -69,6 +70,15 @@ std::optional<std::vector<long>> readX11Longs(Display* display, Window window, A
     if (!value || value->format != 32 || value->count != count)
         return std::nullopt;
     return value->longs();
+}
+
+void writeX11Atoms(XDisplay* display, XWindowId window, const char* property, const std::vector<const char*>& atoms)
+{
+    std::vector<Atom> values;
+    for (const char* name : atoms)
+        values.push_back(XInternAtom(display, name, False));
+    XChangeProperty(display, window, XInternAtom(display, property, False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values.data()), static_cast<int>(values.size()));
 }
 
 X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display)

@@ -42,6 +42,9 @@ std::optional<X11PropertyValue> readX11Property(XDisplay* display, XWindowId win
 std::optional<std::vector<long>> readX11Longs(XDisplay* display, XWindowId window, XAtom property, XAtom type,
                                                unsigned long count);
 
+// Replaces a window's property by a list of atoms, named.
+void writeX11Atoms(XDisplay* display, XWindowId window, const char* property, const std::vector<const char*>& atoms);
+
 // Failed requests on a display, caught rather than reported: Xlib sends every error of the
 // process to one handler, which is this trap's for its lifetime (one trap at a time). A
 // window that vanished while we looked at it is an ordinary event, not a fault of the

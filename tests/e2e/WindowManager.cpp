@@ -2,6 +2,10 @@
 
 #include "tests/e2e/EndToEnd.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <csignal>
 #include <stdexcept>
 #include <vector>
@@ -13,7 +17,16 @@ struct Command {
     QString name;
     QStringList arguments;
     bool needsSessionBus;
+    // Variables of the desktop session the manager belongs to.
+    QStringList sessionVariables = {};
+    // A configuration file in its home, relative to it, and what it holds.
+    QString configFile = {};
+    QByteArray config = {};
 };
+
+// i3's shipped configuration starts a bar, a screen locker and the session's autostart
+// programs: the tests' holds the defaults without them.
+const QByteArray i3Config = "font pango:monospace 8\nfloating_modifier Mod1\n";
 
 // Compositing and session management off: the virtual server has no GL, and no session runs.
 const std::vector<Command> commands{
@@ -21,6 +34,12 @@ const std::vector<Command> commands{
     {QStringLiteral("icewm"), {}, false},
     {QStringLiteral("metacity"), {QStringLiteral("--sm-disable"), QStringLiteral("--no-composite")}, true},
     {QStringLiteral("xfwm4"), {QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")}, true},
+    {QStringLiteral("i3"), {}, false, {}, QStringLiteral(".config/i3/config"), i3Config},
+    {QStringLiteral("fluxbox"), {}, false},
+    {QStringLiteral("kwin_x11"), {QStringLiteral("--replace")}, true,
+     {QStringLiteral("KDE_FULL_SESSION=true"), QStringLiteral("XDG_CURRENT_DESKTOP=KDE"),
+      QStringLiteral("KDE_SESSION_VERSION=5"), QStringLiteral("KWIN_COMPOSE=N")}},
+    {QStringLiteral("awesome"), {}, false},
 };
 
 const Command& commandNamed(const QString& name)
@@ -54,6 +73,15 @@ WindowManager::WindowManager(const QString& name, const QProcessEnvironment& env
         own.remove(QString::fromLatin1(variable));
     own.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     own.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    for (const QString& variable : command.sessionVariables)
+        own.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    if (!command.configFile.isEmpty()) {
+        const QString path = home.filePath(command.configFile);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(command.config) != command.config.size())
+            throw std::runtime_error(("cannot write " + path).toStdString());
+    }
     process.setProcessEnvironment(own);
 
     if (command.needsSessionBus) {

@@ -11,8 +11,10 @@
 namespace wm::e2e {
 
 // The window managers the tests know by their program's name: "openbox", "icewm",
-// "metacity" and "xfwm4" (the last two in a session bus of their own, which they need).
-// Each starts with the configuration it ships with, in a home folder of its own.
+// "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11" and "awesome" (metacity, xfwm4 and
+// kwin_x11 in a session bus of their own, which they need; kwin_x11 with KDE's session
+// variables, as in a Plasma session). Each starts with the configuration it ships with (i3
+// without the programs its shipped one starts), in a home folder of its own.
 class WindowManager {
 public:
     // Starts it on the display of `environment` and returns once it manages the screen

@@ -197,6 +197,8 @@ TEST_P(FightUnderWindowManager, TheStarCoversTheScreenAtEveryFight)
         EXPECT_EQ(windowInfo(*star).geometry, QRect(0, 0, 1920, 1080));
         EXPECT_TRUE(netWmState(*star).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")))
             << netWmState(*star).join(u' ').toStdString();
+        EXPECT_TRUE(netWmState(*star).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+            << netWmState(*star).join(u' ').toStdString();
         answerTheOfferIfAsked();
         clearTheStar(*run);
         if (fight == 2)

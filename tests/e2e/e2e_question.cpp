@@ -190,15 +190,72 @@ TEST_P(QuestionUnderWindowManager, TheDialogKeepsItsPlaceThroughCancelAndReopen)
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager, ::testing::Values("metacity", "openbox"),
                          WindowManagerName());
 
-// openbox gives the dialog a minimise button although it asks for none.
+// The board covers the screen, the dialog it opens shows in front of it with the focus.
+class QuestionInFrontOfTheBoard : public QuestionUnderWindowManager {
+protected:
+    // The window manager's stacking order, bottom first.
+    QStringList stacking() const
+    {
+        const QString text = runOnDisplay(QStringLiteral("xprop"),
+                                          {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        QStringList ids;
+        static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+        for (const QRegularExpressionMatch& match : id.globalMatch(text))
+            ids.append(QString::number(match.captured().toULongLong(nullptr, 16)));
+        return ids;
+    }
+    bool inFrontOf(const QString& window, const QString& other) const
+    {
+        const QStringList order = stacking();
+        return order.contains(window) && order.indexOf(window) > order.indexOf(other);
+    }
+    bool activeInFront(const QString& dialog, const QString& board) const
+    {
+        return windowInfo(dialog).viewable && activeWindow() == dialog && inFrontOf(dialog, board);
+    }
+};
+
+TEST_P(QuestionInFrontOfTheBoard, ShowsActiveOverTheFullScreenBoardAndComesBackAfterAClickOnIt)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(waitUntil([&] { return activeInFront(dialog, *board); }, 5s))
+        << "viewable " << windowInfo(dialog).viewable << ", active " << activeWindow().toStdString() << ", stacking "
+        << stacking().join(u' ').toStdString();
+    EXPECT_TRUE(netWmState(*board).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")));
+    EXPECT_EQ(windowInfo(*board).geometry, QRect(0, 0, 1920, 1080));
+
+    // A click on the board's plain wood, away from every area, puts the dialog out of sight.
+    click(1200, 420);
+    EXPECT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
+    clickQuestionArea();
+    EXPECT_TRUE(waitUntil([&] { return activeInFront(dialog, *board); }, 5s))
+        << "viewable " << windowInfo(dialog).viewable << ", active " << activeWindow().toStdString();
+    EXPECT_EQ(windowInfo(dialog).geometry, QRect(252, 142, 312, 268));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionInFrontOfTheBoard,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11"),
+                         WindowManagerName());
+
+// openbox gives the dialog a minimise button although it asks for none, and minimises the
+// board, its owner, with it: the user brings the board back first, from the task bar.
 class MinimisedQuestionDialog : public QuestionUnderWindowManager {};
 
 TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
 {
     const QString dialog = startRunWithASpirit();
     ASSERT_FALSE(dialog.isEmpty());
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board);
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), dialog});
     ASSERT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
+    if (!windowInfo(*board).viewable) {
+        runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), *board});
+        ASSERT_TRUE(waitUntil([&] { return windowInfo(*board).viewable; }, 3s));
+    }
 
     clickQuestionArea();
     EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).viewable && activeWindow() == dialog; }, 5s))

@@ -347,6 +347,8 @@ TEST_P(ShellUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
     const std::optional<QString> about = waitForWindow(aboutTitle);
     ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
     expectCentredInItsFrame(*about);
+    EXPECT_TRUE(netWmState(*about).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+        << netWmState(*about).join(u' ').toStdString();
 }
 
 TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)

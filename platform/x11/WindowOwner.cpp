@@ -1,0 +1,60 @@
+#include "platform/x11/WindowOwner.h"
+
+#include <QEvent>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace wm {
+namespace {
+
+QPointer<QWidget> owner;
+// The windows given to it, also unloaded ones (null).
+QList<QPointer<QWidget>> owned;
+
+// Watches the owner's window for mouse presses, on any of its controls.
+class OwnerClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            hideOwnedWindows();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    static void hideOwnedWindows()
+    {
+        for (const QPointer<QWidget>& window : std::as_const(owned)) {
+            if (window && window->isVisible())
+                window->hide();
+        }
+    }
+};
+
+} // namespace
+
+void ownTheWindowsShownFromNowOn(QWidget* newOwner)
+{
+    owner = newOwner;
+    newOwner->winId();
+    newOwner->windowHandle()->installEventFilter(new OwnerClicks(newOwner));
+}
+
+void giveToOwner(QWidget* window)
+{
+    if (!owner || window == owner || window->parentWidget())
+        return;
+    owned.removeAll(nullptr);
+    if (!owned.contains(window))
+        owned.append(window);
+    // Qt states the transient parent (WM_TRANSIENT_FOR) of dialogs and tool windows only.
+    window->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+} // namespace wm
