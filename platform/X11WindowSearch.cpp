@@ -82,9 +82,10 @@ std::unique_ptr<Window, XFreeDeleter> childrenOf(Display* display, Window window
 }
 
 // A window manager marks each program window it has taken on with WM_STATE: Normal while it
-// shows, Iconic while it is minimised (or, for some managers, on another workspace). A
-// window the program has withdrawn (hidden) is the manager's no longer: it loses the
-// property or keeps it as Withdrawn.
+// shows, Iconic while it is minimised or, for most managers, on another workspace. A window
+// the program has withdrawn (hidden) is the manager's no longer: it loses the property or
+// keeps it as Withdrawn. i3 marks the windows of its hidden workspaces Withdrawn too, but
+// keeps them in the root window's list of the windows it manages (_NET_CLIENT_LIST).
 constexpr long withdrawnState = 0;
 
 struct ClientWindow {
@@ -113,9 +114,17 @@ void collectClientWindows(Display* display, Window window, Atom wmState, std::ve
 
 bool hasWindowWithTitle(Display* display, const QString& title)
 {
+    const Window root = DefaultRootWindow(display);
+    const std::optional<X11PropertyValue> clientList =
+        readX11Property(display, root, XInternAtom(display, "_NET_CLIENT_LIST", False), XA_WINDOW);
+    for (const long window : clientList ? clientList->longs() : std::vector<long>()) {
+        if (hasTitle(display, static_cast<Window>(window), title))
+            return true;
+    }
+    // Managers without that list, and a bare server.
     const Atom wmState = XInternAtom(display, "WM_STATE", False);
     unsigned int topCount = 0;
-    const auto topLevel = childrenOf(display, DefaultRootWindow(display), topCount);
+    const auto topLevel = childrenOf(display, root, topCount);
     for (unsigned int i = 0; i < topCount; ++i) {
         const Window window = topLevel.get()[i];
         std::vector<ClientWindow> clients;

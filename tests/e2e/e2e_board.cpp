@@ -8,6 +8,8 @@
 #include "tests/e2e/WindowManager.h"
 
 #include <QFile>
+#include <functional>
+#include <string>
 
 namespace wm::e2e {
 namespace {
@@ -203,35 +205,53 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardUnderWindowManager, ::testing::Val
 
 // Minimised, or on a desktop other than the one shown, the board is out of sight (unmapped,
 // and its frame with it) but still the running board.
-class BoardOutOfSightUnderWindowManager : public BoardUnderWindowManager {};
-
-TEST_P(BoardOutOfSightUnderWindowManager, ASecondRunningModeFindsTheBoardMinimisedOrOnAnotherDesktopAndEnds)
-{
-    const QStringList outOfSight[] = {
-        {QStringLiteral("windowminimize")},
-        {QStringLiteral("set_desktop_for_window"), QStringLiteral("%1"), QStringLiteral("1")},
-    };
-    for (const QStringList& command : outOfSight) {
-        SCOPED_TRACE(command.first().toStdString());
+class BoardOutOfSightUnderWindowManager : public BoardUnderWindowManager {
+protected:
+    // Starts a board, puts it out of sight, then starts a second one, which must end.
+    void expectASecondRunningModeEndsWithTheBoard(const std::function<void(const QString&)>& putOutOfSight)
+    {
         ProgramRun first(programPath, {QStringLiteral("/s")}, environment());
         const std::optional<QString> window = waitForWindow(boardTitle);
         ASSERT_TRUE(window) << first.errorOutput().toStdString();
         ASSERT_TRUE(waitUntil([&] { return isManaged(*window); }, 5s));
-        QStringList arguments = command;
-        if (arguments.size() == 1)
-            arguments << *window;
-        else
-            arguments[1] = *window;
-        runOnDisplay(QStringLiteral("xdotool"), arguments);
+        putOutOfSight(*window);
         ASSERT_TRUE(waitUntil([&] { return !windowInfo(*window).viewable; }, 5s)) << "the board still shows";
 
         ProgramRun second(programPath, {QStringLiteral("/s")}, environment());
         EXPECT_EQ(second.waitForExit(2000ms), std::optional<int>(0)) << "a second board opened";
     }
+};
+
+// Managers that minimise (i3 has nothing of the kind).
+class MinimisedBoardUnderWindowManager : public BoardOutOfSightUnderWindowManager {};
+
+TEST_P(MinimisedBoardUnderWindowManager, ASecondRunningModeFindsTheMinimisedBoardAndEnds)
+{
+    expectASecondRunningModeEndsWithTheBoard([this](const QString& board) {
+        runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), board});
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOutOfSightUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4"), WindowManagerName());
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedBoardUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"),
+                         WindowManagerName());
+
+// Managers with several desktops (workspaces), where the board moves to the second one; i3
+// makes a workspace when it is first shown, so there the user goes to a second one instead.
+class BoardOnAnotherDesktopUnderWindowManager : public BoardOutOfSightUnderWindowManager {};
+
+TEST_P(BoardOnAnotherDesktopUnderWindowManager, ASecondRunningModeFindsTheBoardOnAnotherDesktopAndEnds)
+{
+    expectASecondRunningModeEndsWithTheBoard([this](const QString& board) {
+        if (GetParam() == std::string("i3"))
+            runOnDisplay(QStringLiteral("i3-msg"), {QStringLiteral("workspace 2")});
+        else
+            runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("set_desktop_for_window"), board, QStringLiteral("1")});
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOnAnotherDesktopUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e
