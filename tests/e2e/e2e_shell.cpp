@@ -312,19 +312,30 @@ TEST_F(HighDensityShellEndToEnd, ThePreviewFillsTheHostsInsideCountedInDevicePix
 }
 
 // Where X11 programs run through XWayland and Qt would choose Wayland.
-using WaylandSessionShellEndToEnd = InWaylandSession<ShellEndToEnd>;
+using WaylandSessionShellEndToEnd = InEachWaylandSession<ShellEndToEnd>;
 
-TEST_F(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
+TEST_P(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
 {
     HostProcess host(environment(), 152, 112);
     ASSERT_FALSE(host.windowId().isEmpty());
     ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
     const QStringList children = previewWindowsIn(host.windowId(), preview);
     ASSERT_EQ(children.size(), 1);
-    EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
+    // sway tiles the host over the screen: the preview fills the host's inside as it is.
+    QRect inside;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            inside = QRect(QPoint(0, 0), placeInParent(hexId(host.windowId())).size());
+            return placeInParent(children.first()) == inside;
+        },
+        5s))
+        << "the host's inside is " << inside.width() << " x " << inside.height();
     host.destroyWindow();
     EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0)) << "the preview outlived its host";
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandSessionShellEndToEnd, ::testing::Values("weston", "sway"),
+                         ParameterName());
 
 class ShellUnderWindowManager : public ShellEndToEnd, public ::testing::WithParamInterface<const char*> {
 protected:
