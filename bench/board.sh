@@ -44,7 +44,7 @@ cp "$build/wraithmoor" "$work/"
 cp -r "$build/resources/data/shipped/Wraithmoor Spirit Lists" "$work/"
 mkdir -m 700 "$work/runtime"
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 server=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break

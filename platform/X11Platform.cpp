@@ -1,9 +1,7 @@
 #include "platform/X11Platform.h"
 
 #include <QtGlobal>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include <xcb/xcb.h>
 
@@ -20,58 +18,63 @@ bool isOption(const char* argument, const char* name)
     return text == name || text == QByteArray("-") + name;
 }
 
+// "xcb", or "xcb:" with the platform's options.
+bool isX11(const QByteArray& platform)
+{
+    return platform == x11Platform || platform.startsWith(QByteArray(x11Platform) + ':');
+}
+
 } // namespace
 
-ApplicationArguments::ApplicationArguments(int argc, char** argv)
+ApplicationArguments::ApplicationArguments(int argc, char** argv,
+                                           const std::function<bool(const QByteArray&)>& x11DisplayOpens)
 {
-    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray inEnvironment = qgetenv("QT_QPA_PLATFORM");
     displayName_ = qgetenv("DISPLAY");
-    bool platformGiven = !platform.isEmpty();
+    QByteArray onCommandLine;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (isOption(argv[i], "-platform")) {
-            platform = argv[i + 1];
-            platformGiven = true;
-        } else if (isOption(argv[i], "-display")) {
+        if (isOption(argv[i], "-platform"))
+            onCommandLine = argv[i + 1];
+        else if (isOption(argv[i], "-display"))
             displayName_ = argv[i + 1];
-        }
     }
+    QByteArray platform = onCommandLine;
+    if (platform.isEmpty() && isX11(inEnvironment))
+        platform = inEnvironment;
+    const bool askForX11 = platform.isEmpty() && (inEnvironment.isEmpty() || x11DisplayOpens(displayName_));
+    if (platform.isEmpty())
+        platform = askForX11 ? QByteArray(x11Platform) : inEnvironment;
+
     values_.push_back(argv[0]);
-    if (!platformGiven) {
-        platform = x11Platform;
+    if (askForX11) {
         values_.push_back(platformOption);
         values_.push_back(x11Platform);
     }
     values_.insert(values_.end(), argv + 1, argv + argc);
     count_ = static_cast<int>(values_.size());
     values_.push_back(nullptr);
-    onX11_ = platform == x11Platform || platform.startsWith(QByteArray(x11Platform) + ':');
+    onX11_ = isX11(platform);
 }
 
-X11DisplayCheck::X11DisplayCheck(const ApplicationArguments& arguments)
+bool X11DisplayCheck::open(const QByteArray& displayName)
 {
-    if (!arguments.onX11())
-        return;
-    const QByteArray& name = arguments.x11DisplayName();
-    // A server starting afresh after its last client left drops the connections that come
-    // meanwhile, for some milliseconds: a display that fails is tried a few more times. XCB,
-    // unlike Xlib, prints nothing when it fails.
-    constexpr int attempts = 10;
-    for (int attempt = 1; attempt <= attempts && !name.isEmpty() && !connection_; ++attempt) {
-        connection_ = xcb_connect(name.constData(), nullptr);
-        if (xcb_connection_has_error(connection_)) {
-            xcb_disconnect(connection_);
-            connection_ = nullptr;
-            if (attempt < attempts)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+    if (connection_ || displayName.isEmpty())
+        return connection_ != nullptr;
+    connection_ = xcb_connect(displayName.constData(), nullptr);
+    if (xcb_connection_has_error(connection_)) {
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
     }
-    passed_ = connection_ != nullptr;
-    if (passed_)
-        return;
-    if (name.isEmpty())
+    return connection_ != nullptr;
+}
+
+void X11DisplayCheck::reportFailure(const QByteArray& displayName)
+{
+    // XCB, unlike Xlib, prints nothing when it fails.
+    if (displayName.isEmpty())
         std::fprintf(stderr, "wraithmoor: cannot connect to an X display: DISPLAY is not set\n");
     else
-        std::fprintf(stderr, "wraithmoor: cannot connect to the X display \"%s\"\n", name.constData());
+        std::fprintf(stderr, "wraithmoor: cannot connect to the X display \"%s\"\n", displayName.constData());
 }
 
 void X11DisplayCheck::close()

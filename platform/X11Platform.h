@@ -1,21 +1,47 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 #include <vector>
 
 struct xcb_connection_t;
 
 namespace wm {
 
+// Opens the X display that Qt is to run on, before Qt does: Qt aborts with a core dump when
+// its X display cannot be opened. It connects once, and the connection stays open until Qt
+// has its own: an X server whose last client leaves starts afresh.
+class X11DisplayCheck {
+public:
+    X11DisplayCheck() = default;
+    ~X11DisplayCheck() { close(); }
+    X11DisplayCheck(const X11DisplayCheck&) = delete;
+    X11DisplayCheck& operator=(const X11DisplayCheck&) = delete;
+
+    // True when the display is open: by this call, or already by an earlier one. An empty
+    // name opens nothing.
+    bool open(const QByteArray& displayName);
+    void close();
+    // The one line on stderr that names the display that could not be opened.
+    static void reportFailure(const QByteArray& displayName);
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+};
+
 // The command line for the program's QApplication. The program is an X11 program: its window
 // search, its preview embedding and its window titles speak to the X server. So Qt's X11
-// platform (xcb) is asked for, also in a Wayland session where Qt would choose Wayland, unless
-// the user chose a platform (QT_QPA_PLATFORM or -platform). The choice goes on the command
-// line, which Qt takes out again, rather than into the environment, which every program we
-// start would inherit.
+// platform (xcb) is asked for, also in a Wayland session where Qt would choose Wayland, and
+// also when QT_QPA_PLATFORM names another platform, as Wayland users set it for all their Qt
+// programs, as long as an X display opens (XWayland's in such a session). Only a platform
+// on the command line (-platform) is the user's choice for this program and is kept; so is
+// an xcb setting of the variable, with its options. The choice goes on the command line,
+// which Qt takes out again, rather than into the environment, which every program we start
+// would inherit.
 class ApplicationArguments {
 public:
-    ApplicationArguments(int argc, char** argv);
+    // `x11DisplayOpens` is asked with the display's name only when the choice depends on it.
+    ApplicationArguments(int argc, char** argv, const std::function<bool(const QByteArray&)>& x11DisplayOpens);
     ApplicationArguments(const ApplicationArguments&) = delete;
     ApplicationArguments& operator=(const ApplicationArguments&) = delete;
 
@@ -32,27 +58,6 @@ private:
     int count_ = 0;
     bool onX11_ = false;
     QByteArray displayName_;
-};
-
-// Qt aborts with a core dump when its X display cannot be opened, so the program opens it
-// first. When it is to run on an X display that cannot be opened (within half a second), it
-// says so in one line on stderr that names the display. The connection stays open until Qt
-// has its own: an X server whose last client leaves starts afresh, and drops the connections
-// that come meanwhile.
-class X11DisplayCheck {
-public:
-    explicit X11DisplayCheck(const ApplicationArguments& arguments);
-    ~X11DisplayCheck() { close(); }
-    X11DisplayCheck(const X11DisplayCheck&) = delete;
-    X11DisplayCheck& operator=(const X11DisplayCheck&) = delete;
-
-    // False when the program is to run on X11 and its display cannot be opened.
-    bool passed() const { return passed_; }
-    void close();
-
-private:
-    bool passed_ = true;
-    xcb_connection_t* connection_ = nullptr;
 };
 
 // Qt's X11 backing store hands its pixels to the server in shared memory (MIT-SHM) and, before

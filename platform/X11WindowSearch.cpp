@@ -81,45 +81,60 @@ std::unique_ptr<Window, XFreeDeleter> childrenOf(Display* display, Window window
     return std::unique_ptr<Window, XFreeDeleter>(children);
 }
 
-// A window manager marks each program window it manages with WM_STATE.
-bool carriesWmState(Display* display, Window window, Atom wmState)
-{
-    return readX11Property(display, window, wmState, AnyPropertyType, 0).has_value();
-}
+// A window manager marks each program window it has taken on with WM_STATE: Normal while it
+// shows, Iconic while it is minimised or, for most managers, on another workspace. A window
+// the program has withdrawn (hidden) is the manager's no longer: it loses the property or
+// keeps it as Withdrawn. i3 marks the windows of its hidden workspaces Withdrawn too, but
+// keeps them in the root window's list of the windows it manages (_NET_CLIENT_LIST).
+constexpr long withdrawnState = 0;
 
-// Adds the program windows at or below a viewable window, the ICCCM way: the window itself
-// when it carries WM_STATE, else those below it, not looking inside one once found. A window
-// manager may nest them at any depth in its frames (icewm: frame, container, program window).
-void collectClientWindows(Display* display, Window window, Atom wmState, std::vector<Window>& clients)
+struct ClientWindow {
+    Window window;
+    bool managed; // Normal or Iconic, not Withdrawn
+};
+
+// Adds the program windows at or below a window, the ICCCM way: the window itself when it
+// carries WM_STATE, else those below it, not looking inside one once found. A window manager
+// may nest them at any depth in its frames (icewm: frame, container, program window), and
+// unmaps the frames of minimised windows and of other workspaces, so unmapped windows are
+// looked into too.
+void collectClientWindows(Display* display, Window window, Atom wmState, std::vector<ClientWindow>& clients)
 {
-    if (carriesWmState(display, window, wmState)) {
-        clients.push_back(window);
+    const std::optional<X11PropertyValue> state = readX11Property(display, window, wmState, AnyPropertyType, 1);
+    if (state) {
+        const std::vector<long> items = state->longs();
+        clients.push_back({window, !items.empty() && items.front() != withdrawnState});
         return;
     }
     unsigned int count = 0;
     const auto children = childrenOf(display, window, count);
-    for (unsigned int i = 0; i < count; ++i) {
-        if (isViewable(display, children.get()[i]))
-            collectClientWindows(display, children.get()[i], wmState, clients);
-    }
+    for (unsigned int i = 0; i < count; ++i)
+        collectClientWindows(display, children.get()[i], wmState, clients);
 }
 
-bool showsWindowWithTitle(Display* display, const QString& title)
+bool hasWindowWithTitle(Display* display, const QString& title)
 {
+    const Window root = DefaultRootWindow(display);
+    const std::optional<X11PropertyValue> clientList =
+        readX11Property(display, root, XInternAtom(display, "_NET_CLIENT_LIST", False), XA_WINDOW);
+    for (const long window : clientList ? clientList->longs() : std::vector<long>()) {
+        if (hasTitle(display, static_cast<Window>(window), title))
+            return true;
+    }
+    // Managers without that list, and a bare server.
     const Atom wmState = XInternAtom(display, "WM_STATE", False);
     unsigned int topCount = 0;
-    const auto topLevel = childrenOf(display, DefaultRootWindow(display), topCount);
+    const auto topLevel = childrenOf(display, root, topCount);
     for (unsigned int i = 0; i < topCount; ++i) {
         const Window window = topLevel.get()[i];
-        if (!isViewable(display, window))
-            continue;
-        std::vector<Window> clients;
+        std::vector<ClientWindow> clients;
         collectClientWindows(display, window, wmState, clients);
-        // Without a window manager nothing carries WM_STATE: the top-level window is the program's.
-        if (clients.empty())
-            clients.push_back(window);
-        for (const Window client : clients) {
-            if (hasTitle(display, client, title))
+        // Without a window manager nothing carries WM_STATE: a viewable top-level window is a
+        // program's, a hidden one is not, as Qt's helper windows are.
+        if (clients.empty() && isViewable(display, window))
+            clients.push_back({window, true});
+        for (const ClientWindow& client : clients) {
+            if (client.managed && hasTitle(display, client.window, title))
                 return true;
         }
     }
@@ -136,7 +151,7 @@ bool x11WindowWithTitleExists(const QString& title)
         return false;
     // Failures of single requests (a window that vanished while we looked) are not fatal.
     const X11ErrorTrap trap(display.get());
-    return showsWindowWithTitle(display.get(), title);
+    return hasWindowWithTitle(display.get(), title);
 }
 
 } // namespace wm

@@ -4,11 +4,12 @@
 
 namespace wm {
 
-// Whether the X server shows a program window titled exactly `title`: a viewable top-level
-// window on a bare server, or, under a window manager, a viewable window that it manages
-// (WM_STATE) wherever it sits inside the manager's frames. The title is the window's
-// _NET_WM_NAME, else its WM_NAME. Hidden and minimised windows do not count: Qt keeps
-// unmapped helper windows named after the application. False when no display can be opened.
+// Whether the X server has a program window titled exactly `title`: under a window manager,
+// a window that it manages (listed in _NET_CLIENT_LIST, or marked WM_STATE Normal or Iconic)
+// wherever it sits inside the manager's frames, shown, minimised or on another workspace
+// alike; on a bare server, a viewable top-level window. The title is the window's _NET_WM_NAME, else its WM_NAME. Hidden windows
+// do not count: Qt keeps unmapped helper windows named after the application. False when no
+// display can be opened.
 bool x11WindowWithTitleExists(const QString& title);
 
 } // namespace wm

@@ -26,10 +26,13 @@ bool anyWindowShown()
 
 int main(int argc, char** argv)
 {
-    wm::ApplicationArguments arguments(argc, argv);
-    wm::X11DisplayCheck displayCheck(arguments);
-    if (!displayCheck.passed())
+    wm::X11DisplayCheck displayCheck;
+    wm::ApplicationArguments arguments(argc, argv,
+                                       [&displayCheck](const QByteArray& name) { return displayCheck.open(name); });
+    if (arguments.onX11() && !displayCheck.open(arguments.x11DisplayName())) {
+        wm::X11DisplayCheck::reportFailure(arguments.x11DisplayName());
         return 1;
+    }
     // The layouts are in twips at 15 per logical pixel, with fonts at 96 dpi per logical
     // pixel. On X11 Qt takes the desktop's scale factor from Xft.dpi (192 gives 2) and then
     // reports 96 dpi per logical pixel, so pictures, texts and click areas all scale alike;

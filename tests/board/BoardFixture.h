@@ -10,12 +10,15 @@
 #include "engine/SpiritLevels.h"
 #include "platform/Label.h"
 #include "platform/ProgramFolder.h"
+#include "tests/gui_support/PixelDifference.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QImage>
+#include <QScreen>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -45,6 +48,17 @@ public:
             onPause();
     }
 };
+
+// What the window shows on the screen (its backing store, painted tick by tick over what
+// changed) against a fresh rendering of the board as it stands. Under a scale factor the
+// offscreen platform grabs only the top-left part of the window, in device pixels; that part
+// holds the cursor's walks, the traced answers and the name.
+inline bool screenShowsTheBoard(QWidget& board)
+{
+    const QImage seen = board.screen()->grabWindow(board.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage now = board.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return !seen.isNull() && largestChannelDifference(seen, now.copy(seen.rect())) <= rasterTolerance;
+}
 
 // A fresh run for every case: its own program folder with an empty summon list, a scripted
 // seam, the shared state as at process start and no window loaded.

@@ -1,6 +1,7 @@
 // What the board shows after a scripted run of ticks, pixel for pixel: the picture on the
 // screen (the window's backing store, painted tick by tick over the changed parts) and a
-// fresh rendering of the whole window, both against reference screenshots.
+// fresh rendering of the whole window, both against reference screenshots at 96 dpi; at a
+// device pixel ratio of 2, the screen against the fresh rendering.
 #include "tests/board/BoardFixture.h"
 
 #include "engine/Answers.h"
@@ -108,10 +109,13 @@ const Scene scenes[] = {
 
 TEST_P(BoardScreenshot, LooksAsItDid)
 {
-    if (board().devicePixelRatio() != 1)
-        GTEST_SKIP() << "the reference screenshots are at 96 dpi, one device pixel per pixel";
     const Scene& scene = GetParam();
     scene.play(*this);
+    if (board().devicePixelRatio() != 1) {
+        // The reference screenshots are at 96 dpi, one device pixel per pixel.
+        EXPECT_TRUE(screenShowsTheBoard(board())) << "the screen differs from a fresh rendering";
+        return;
+    }
     const QString name = QString::fromLatin1(scene.name);
     QWindow* window = board().windowHandle();
     expectLooksLike(window->screen()->grabWindow(window->winId()).toImage(), name, "screen");

@@ -1,9 +1,8 @@
 // The board window, its click areas, the information pop-up and the fight dialog's window,
-// offscreen on a 1920 x 1080 screen.
+// offscreen on a 1920 x 1080 screen, also at a device pixel ratio of 2.
 #include "tests/board/BoardFixture.h"
 
 #include "platform/Twips.h"
-#include "tests/gui_support/PixelDifference.h"
 #include "tests/gui_support/ProgramEnded.h"
 
 #include <QCloseEvent>
@@ -142,16 +141,6 @@ TEST_F(BoardWindow, WithoutASpiritTheNameOpensNothing)
     noSpirit = true;
     click(board().lblSpiritName);
     EXPECT_FALSE(InfoBox::isLoaded());
-}
-
-// What the window shows on the screen (its backing store) against a fresh rendering of the
-// board as it stands. Under a scale factor the offscreen platform grabs only the top-left part
-// of the window, in device pixels; that part holds the moving controls of these cases.
-bool screenShowsTheBoard(QWidget& board)
-{
-    const QImage seen = board.screen()->grabWindow(board.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage now = board.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    return largestChannelDifference(seen, now.copy(seen.rect())) <= rasterTolerance;
 }
 
 TEST_F(BoardWindow, EveryJumpOfATraceIsPaintedBeforeThePauseAfterIt)

@@ -73,13 +73,10 @@ int runProcess(const QString& program, const QStringList& arguments, const QProc
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-VirtualDisplay::VirtualDisplay(int width, int height, WhenIdle whenIdle) : primary(0, 0, width, height)
+VirtualDisplay::VirtualDisplay(int width, int height) : primary(0, 0, width, height)
 {
-    QStringList arguments{QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("%1x%2x24").arg(width).arg(height)};
-    if (whenIdle == WhenIdle::KeepsState)
-        arguments << QStringLiteral("-noreset");
-    startServer(QStringLiteral("Xvfb"), arguments);
+    startServer(QStringLiteral("Xvfb"),
+                {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height)});
 }
 
 VirtualDisplay::VirtualDisplay(const Monitors& monitors) : primary(monitors.geometries.at(monitors.primary))
@@ -144,15 +141,15 @@ EndSection
     file.close();
     startServer(QStringLiteral("Xorg"),
                 {QStringLiteral("-config"), configuration, QStringLiteral("-logfile"),
-                 serverFolder.filePath(QStringLiteral("Xorg.log")), QStringLiteral("-noreset"),
-                 QStringLiteral("-novtswitch"), QStringLiteral("-sharevts")});
+                 serverFolder.filePath(QStringLiteral("Xorg.log")), QStringLiteral("-novtswitch"),
+                 QStringLiteral("-sharevts")});
 }
 
 void VirtualDisplay::startServer(const QString& program, QStringList arguments)
 {
     // -displayfd: the server takes the first free display number and writes it on our pipe.
     arguments << QStringLiteral("-displayfd") << QStringLiteral("1") << QStringLiteral("-dpi") << QStringLiteral("96")
-              << QStringLiteral("-nolisten") << QStringLiteral("tcp");
+              << QStringLiteral("-nolisten") << QStringLiteral("tcp") << QStringLiteral("-noreset");
     server.start(program, arguments);
     QByteArray number;
     while (!number.contains('\n') && server.waitForReadyRead(10'000))
@@ -211,8 +208,7 @@ bool waitUntil(const std::function<bool()>& condition, Milliseconds timeout)
     return true;
 }
 
-EndToEndTest::EndToEndTest(QSize screen, VirtualDisplay::WhenIdle whenIdle)
-    : display(screen.width(), screen.height(), whenIdle)
+EndToEndTest::EndToEndTest(QSize screen) : display(screen.width(), screen.height())
 {
     setUpProgramFolder();
 }
@@ -357,6 +353,14 @@ QRect EndToEndTest::frameGeometry(const QString& windowId) const
                            match.captured(4).toInt());
 }
 
+bool EndToEndTest::frameIsCentred(const QString& windowId) const
+{
+    const QRect frame = frameGeometry(windowId);
+    const QRect screen = display.primaryMonitor();
+    return std::abs(2 * (frame.x() - screen.x()) + frame.width() - screen.width()) <= 2
+           && std::abs(2 * (frame.y() - screen.y()) + frame.height() - screen.height()) <= 2;
+}
+
 QStringList EndToEndTest::netWmState(const QString& windowId) const
 {
     const QString text = runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"),
@@ -415,6 +419,30 @@ void EndToEndTest::expectEndsWithErrorBox(ProgramRun& run, const QStringList& te
     const QString said = run.errorOutput();
     for (const QString& text : texts)
         EXPECT_TRUE(said.contains(text)) << text.toStdString() << " not in: " << said.toStdString();
+}
+
+void EndToEndTest::waitForProgramToCatchUp(const QString& windowId) const
+{
+    for (int ping = 1; ping <= 2; ++ping)
+        runOnDisplay(QStringLiteral(WM_X11_HOST), {QStringLiteral("ping"), windowId});
+}
+
+bool EndToEndTest::staysShownOnceActive(const QString& windowId) const
+{
+    // xdotool ends with status 1 while no window has the focus.
+    const auto hasFocus = [&] {
+        QString focus;
+        runProcess(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, environment(), &focus);
+        return focus.trimmed().toULongLong(nullptr, 0) == windowId.toULongLong(nullptr, 0);
+    };
+    if (!waitUntil([&] { return !windowInfo(windowId).viewable || hasFocus(); }, 5s)) {
+        ADD_FAILURE() << "window " << windowId.toStdString() << " shows but never gets the focus";
+        return false;
+    }
+    if (!windowInfo(windowId).viewable)
+        return false;
+    waitForProgramToCatchUp(windowId);
+    return windowInfo(windowId).viewable;
 }
 
 void EndToEndTest::moveMouse(int x, int y) const

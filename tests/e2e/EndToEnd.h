@@ -35,20 +35,17 @@ struct Monitors {
     std::size_t primary = 0;
 };
 
-// A virtual X server on a free display number (the server chooses it), at 96 dpi.
+// A virtual X server on a free display number (the server chooses it), at 96 dpi. It keeps
+// its state when its last client leaves, as a desktop's server does while the session runs:
+// it takes every connection, resources put there with xrdb stay for the program started next,
+// and the pointer stays where the last client left it.
 class VirtualDisplay {
 public:
-    // What the server does when its last client leaves: start afresh, as a display manager's
-    // server does (the pointer back in the middle), or keep its state, so that resources put
-    // there with xrdb stay for the program started next.
-    enum class WhenIdle { Resets, KeepsState };
-
     // Xvfb: one screen of the given size.
-    explicit VirtualDisplay(int width = 1920, int height = 1080, WhenIdle whenIdle = WhenIdle::Resets);
+    explicit VirtualDisplay(int width = 1920, int height = 1080);
     // Xorg with its dummy video driver, one RandR output per monitor as a graphics card with
     // several monitors shows them, so that window managers see the monitors too; each size one
-    // of the driver's modes (the common sizes: 1920 x 1080, 1280 x 1024 ...). It keeps its
-    // state when idle.
+    // of the driver's modes (the common sizes: 1920 x 1080, 1280 x 1024 ...).
     explicit VirtualDisplay(const Monitors& monitors);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -112,8 +109,7 @@ struct ParameterName {
 // The fixture: a display and a program folder per test.
 class EndToEndTest : public ::testing::Test {
 protected:
-    explicit EndToEndTest(QSize screen = {1920, 1080},
-                          VirtualDisplay::WhenIdle whenIdle = VirtualDisplay::WhenIdle::Resets);
+    explicit EndToEndTest(QSize screen = {1920, 1080});
     explicit EndToEndTest(const Monitors& monitors);
 
     // Starts the copied program with the given arguments on the test's display.
@@ -138,6 +134,8 @@ protected:
     // Whether a window manager has taken the window on (it has set its WM_STATE), framed or not.
     bool isManaged(const QString& windowId) const;
     QRect frameGeometry(const QString& windowId) const;
+    // Whether that frame has its middle on the primary monitor's middle, give or take a pixel.
+    bool frameIsCentred(const QString& windowId) const;
     QStringList netWmState(const QString& windowId) const;
     QString activeWindow() const;
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.
@@ -146,6 +144,15 @@ protected:
     // A failure the run reports in its critical box and on stderr: the box shows, is
     // answered, and the program ends with status 1 having said every one of the texts.
     void expectEndsWithErrorBox(ProgramRun& run, const QStringList& texts) const;
+    // Waits until the program that owns the window has caught up with the X server: two pings
+    // (_NET_WM_PING) answered in turn. Qt answers a ping as it reads its X events and hands
+    // on what they bring (an activation, a mouse move) right after reading them, so by the
+    // second answer it has acted on every event sent to it before the first ping.
+    void waitForProgramToCatchUp(const QString& windowId) const;
+    // Whether a window that the program has just shown stays shown once it is active: a
+    // dialog that hides itself at its activation only flashes. Waits until the window has the
+    // input focus or is gone, then until the program has caught up.
+    bool staysShownOnceActive(const QString& windowId) const;
 
     // Real input through the X server's test extension.
     void moveMouse(int x, int y) const;

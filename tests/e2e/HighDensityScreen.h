@@ -7,14 +7,14 @@
 namespace wm::e2e {
 
 // A 3840 x 2160 screen whose desktop asks for 200 %, as GNOME, KDE and Xfce say it on X11:
-// Xft.dpi 192 in the server's resources. `Base` is a fixture that passes a screen size and
-// the server's behaviour when idle on to EndToEndTest.
+// Xft.dpi 192 in the server's resources. `Base` is a fixture that passes a screen size on to
+// EndToEndTest.
 template <class Base>
 class OnHighDensityScreen : public Base {
 protected:
     static constexpr int scale = 2;
 
-    OnHighDensityScreen() : Base(QSize(3840, 2160), VirtualDisplay::WhenIdle::KeepsState)
+    OnHighDensityScreen() : Base(QSize(3840, 2160))
     {
         const QString resources = this->programFolder.filePath(QStringLiteral("Xresources"));
         QFile file(resources);

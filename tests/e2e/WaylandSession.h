@@ -18,7 +18,9 @@ namespace wm::e2e {
 //   Sway refuses to run as root, so a test run by root starts it as the user "nobody" with
 //   a runtime folder of its own, and that user's XWayland lets the test's user in
 //   (xhost +si:localuser).
-// The compositor and the X server it started end with the session.
+// The compositor and the X server it started end with the session. The compositor's window
+// manager stays a client of XWayland all along, so XWayland never starts afresh between the
+// test's clients.
 class WaylandSession {
 public:
     // Returns once the session's X server takes the test's clients; throws when it does not.

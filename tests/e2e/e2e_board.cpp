@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <utility>
 
@@ -168,7 +169,9 @@ TEST_F(BoardEndToEnd, MovingTheMouseAndPressingKeysLeaveTheBoardRunning)
     moveMouse(900, 900);
     pressKey(*window, QStringLiteral("Escape"));
     click(1500, 900);
-    EXPECT_FALSE(run.waitForExit(500ms));
+    // Once the program has handled the input, it is still there to answer.
+    waitForProgramToCatchUp(*window);
+    EXPECT_FALSE(run.waitForExit(0ms));
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
 
@@ -193,6 +196,20 @@ TEST_P(WaylandSessionEndToEnd, ASecondRunningModeFindsTheBoardThroughXWaylandAnd
     // An X11 window: the board is found on XWayland's display.
     ASSERT_FALSE(startBoard({QStringLiteral("/s")}).isEmpty());
     ProgramRun& second = start({QStringLiteral("/s")});
+    EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "a second board opened";
+    EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
+}
+
+// Many Wayland users set QT_QPA_PLATFORM=wayland for every Qt program of their session; the
+// board still opens on XWayland, where the second start finds it.
+TEST_P(WaylandSessionEndToEnd, WithQtToldToUseWaylandTheBoardStillOpensOnXWaylandAndASecondEnds)
+{
+    QProcessEnvironment qtOnWayland = environment();
+    qtOnWayland.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    ProgramRun first(programPath, {QStringLiteral("/s")}, qtOnWayland);
+    ASSERT_TRUE(waitForWindow(boardTitle)) << "no board on XWayland; the program said: "
+                                           << first.errorOutput().toStdString();
+    ProgramRun second(programPath, {QStringLiteral("/s")}, qtOnWayland);
     EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "a second board opened";
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
@@ -250,6 +267,56 @@ TEST_P(BoardOnTwoMonitorsUnderWindowManager, TheBoardCoversThePrimaryMonitor)
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOnTwoMonitorsUnderWindowManager,
                          ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+
+// Minimised, or on a desktop other than the one shown, the board is out of sight (unmapped,
+// and its frame with it) but still the running board.
+class BoardOutOfSightUnderWindowManager : public BoardUnderWindowManager {
+protected:
+    // Starts a board, puts it out of sight, then starts a second one, which must end.
+    void expectASecondRunningModeEndsWithTheBoard(const std::function<void(const QString&)>& putOutOfSight)
+    {
+        ProgramRun first(programPath, {QStringLiteral("/s")}, environment());
+        const std::optional<QString> window = waitForWindow(boardTitle);
+        ASSERT_TRUE(window) << first.errorOutput().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return isManaged(*window); }, 5s));
+        putOutOfSight(*window);
+        ASSERT_TRUE(waitUntil([&] { return !windowInfo(*window).viewable; }, 5s)) << "the board still shows";
+
+        ProgramRun second(programPath, {QStringLiteral("/s")}, environment());
+        EXPECT_EQ(second.waitForExit(2000ms), std::optional<int>(0)) << "a second board opened";
+    }
+};
+
+// Managers that minimise (i3 has nothing of the kind).
+class MinimisedBoardUnderWindowManager : public BoardOutOfSightUnderWindowManager {};
+
+TEST_P(MinimisedBoardUnderWindowManager, ASecondRunningModeFindsTheMinimisedBoardAndEnds)
+{
+    expectASecondRunningModeEndsWithTheBoard([this](const QString& board) {
+        runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), board});
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedBoardUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"),
+                         WindowManagerName());
+
+// Managers with several desktops (workspaces), where the board moves to the second one; i3
+// makes a workspace when it is first shown, so there the user goes to a second one instead.
+class BoardOnAnotherDesktopUnderWindowManager : public BoardOutOfSightUnderWindowManager {};
+
+TEST_P(BoardOnAnotherDesktopUnderWindowManager, ASecondRunningModeFindsTheBoardOnAnotherDesktopAndEnds)
+{
+    expectASecondRunningModeEndsWithTheBoard([this](const QString& board) {
+        if (GetParam() == std::string("i3"))
+            runOnDisplay(QStringLiteral("i3-msg"), {QStringLiteral("workspace 2")});
+        else
+            runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("set_desktop_for_window"), board, QStringLiteral("1")});
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOnAnotherDesktopUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

@@ -4,7 +4,6 @@
 #include "tests/e2e/WindowManager.h"
 
 #include <QSize>
-#include <QThread>
 
 namespace wm::e2e {
 namespace {
@@ -87,12 +86,10 @@ protected:
             }
             boardWindow = *board;
             click(fightArea.x(), fightArea.y());
+            // A dialog that hides itself at its activation is only a flash.
             QStringList dialogs;
-            waitUntil([&] { return !(dialogs = windowsOfSize(*run, fightDialogSize)).isEmpty(); }, 2s);
-            // A dialog that hid itself at its activation was only a flash: look again.
-            QThread::msleep(300);
-            dialogs = windowsOfSize(*run, fightDialogSize);
-            if (!dialogs.isEmpty())
+            if (waitUntil([&] { return !(dialogs = windowsOfSize(*run, fightDialogSize)).isEmpty(); }, 2s)
+                && staysShownOnceActive(dialogs.first()))
                 return dialogs.first();
             click(banishArea.x(), banishArea.y());
             if (!run->waitForExit(5s) || !waitUntil([this] { return visibleWindows(boardTitle).isEmpty(); }, 5s)) {
@@ -122,13 +119,20 @@ protected:
         click(client.x() + fightButton.x(), client.y() + fightButton.y());
     }
 
+    // Mouse moves over the star, numbered from `first` on, each handled by the program before
+    // the next comes (Qt merges the moves that wait together).
+    void moveOverTheStar(int first, int last) const
+    {
+        for (int move = first; move <= last; ++move) {
+            moveMouse(600 + 100 * move, 300);
+            waitForProgramToCatchUp(boardWindow);
+        }
+    }
+
     // Four mouse moves over the star, which clear it.
     void clearTheStar(const ProgramRun& run) const
     {
-        for (int move = 1; move <= 4; ++move) {
-            moveMouse(600 + 100 * move, 300);
-            QThread::msleep(150);
-        }
+        moveOverTheStar(1, 4);
         EXPECT_TRUE(waitUntil([&] { return !starShows(run); }, 5s));
     }
 
@@ -155,13 +159,9 @@ TEST_F(FightEndToEnd, AFightFlashesTheStarAndLeavesAValidSummonList)
     answerTheOfferIfAsked();
 
     // Three moves over the star leave it; the fourth clears it.
-    for (int move = 1; move <= 3; ++move) {
-        moveMouse(600 + 100 * move, 300);
-        QThread::msleep(150);
-    }
-    QThread::msleep(300);
+    moveOverTheStar(1, 3);
     EXPECT_TRUE(starShows(*run));
-    moveMouse(1000, 300);
+    moveOverTheStar(4, 4);
     EXPECT_TRUE(waitUntil([&] { return !starShows(*run); }, 5s));
     EXPECT_TRUE(run->isRunning()) << run->errorOutput().toStdString();
 
@@ -211,8 +211,8 @@ TEST_P(FightUnderWindowManager, TheStarCoversTheScreenAtEveryFight)
         QStringList dialogs;
         ASSERT_TRUE(waitUntil([&] { return !(dialogs = windowsOfSize(*run, fightDialogSize)).isEmpty(); }, 5s));
         // The window manager frames it, and the dialog centres itself in that frame.
-        QThread::msleep(300);
         dialog = dialogs.first();
+        ASSERT_TRUE(waitUntil([&] { return isFramed(*dialog) && frameIsCentred(*dialog); }, 5s));
     }
 }
 

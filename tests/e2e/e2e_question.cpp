@@ -5,7 +5,6 @@
 #include "tests/e2e/WindowManager.h"
 
 #include <QRegularExpression>
-#include <QThread>
 #include <csignal>
 
 namespace wm::e2e {
@@ -48,18 +47,24 @@ protected:
             }
             clickQuestionArea();
             QStringList dialog;
-            if (waitUntil([&] { return !(dialog = untitledWindows()).isEmpty(); }, 3s)) {
-                // In a run without a spirit the dialog shows for a moment and hides itself at
-                // its activation: only one that stays is the question dialog of a spirit.
-                QThread::msleep(500);
-                if (untitledWindows().contains(dialog.first()))
-                    return dialog.first();
+            // In a run without a spirit the dialog shows for a moment and hides itself at its
+            // activation: only one that stays is the question dialog of a spirit.
+            if (waitUntil([&] { return !(dialog = untitledWindows()).isEmpty(); }, 3s)
+                && staysShownOnceActive(dialog.first())) {
+                currentRun = &run;
+                return dialog.first();
             }
-            ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
-            run.waitForExit(5s);
+            endRun(run);
         }
         ADD_FAILURE() << "no spirit came in 20 runs";
         return {};
+    }
+
+    // Ends a run at once, and with it its board.
+    static void endRun(ProgramRun& run)
+    {
+        ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+        run.waitForExit(5s);
     }
 
     // The program's viewable windows with an empty caption (the question dialog, the journal
@@ -82,10 +87,12 @@ protected:
     void clickCancel(const QString& dialog) const { clickInDialog(dialog, 2880, 3120, 1215, 495); }
     void clickRecordBox(const QString& dialog) const { clickInDialog(dialog, 600, 3720, 255, 255); }
 
+    // Types into the question box, which a reopened dialog's focus may have left.
     void typeQuestion(const QString& dialog, const QString& question) const
     {
         const QString xdotool = QStringLiteral("xdotool");
         runOnDisplay(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+        clickInDialog(dialog, 120, 720, 4335, 2295);
         runOnDisplay(xdotool, {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
         runOnDisplay(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), question});
     }
@@ -110,6 +117,8 @@ protected:
     }
 
     QByteArray journalBefore;
+    // The run of the dialog that startRunWithASpirit returned last.
+    ProgramRun* currentRun = nullptr;
 };
 
 TEST_F(QuestionEndToEnd, ARecordedQuestionLeavesExactlyOneJournalLine)
@@ -128,19 +137,33 @@ TEST_F(QuestionEndToEnd, ARecordedQuestionLeavesExactlyOneJournalLine)
 
 TEST_F(QuestionEndToEnd, WithTheRecordBoxClearedTheAnswerLeavesNoLine)
 {
-    const QString dialog = startRunWithASpirit();
-    ASSERT_FALSE(dialog.isEmpty());
-    typeQuestion(dialog, QStringLiteral("Is it near?"));
-    clickRecordBox(dialog);
-    clickAsk(dialog);
+    // A question with the box cleared, then one with the box ticked again. The board traces
+    // the answers in turn, so once the second one's line is there the first answer has been
+    // shown, and that line is the only one. After a first answer "GOODBYE" the dialog hides at
+    // its activation and takes no second question: such a run gives way to another.
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        const QString dialog = startRunWithASpirit();
+        ASSERT_FALSE(dialog.isEmpty());
+        typeQuestion(dialog, QStringLiteral("Is it near?"));
+        clickRecordBox(dialog);
+        clickAsk(dialog);
+        ASSERT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 5s)) << "Ask left the dialog shown";
 
-    // The board traces the answer within one tick that starts at most 70 ms later, and a
-    // click waits for that tick to end: once the book's click has opened the journal window,
-    // the answer has been shown and its line would have been written.
-    QThread::msleep(1000);
-    clickBook();
-    EXPECT_TRUE(waitUntil([this] { return !untitledWindows().isEmpty(); }, 10s));
-    EXPECT_EQ(newJournalText(), QByteArray());
+        clickQuestionArea();
+        if (!waitUntil([&] { return windowInfo(dialog).viewable; }, 5s) || !staysShownOnceActive(dialog)) {
+            endRun(*currentRun);
+            continue;
+        }
+        typeQuestion(dialog, QStringLiteral("Is it far?"));
+        clickRecordBox(dialog);
+        clickAsk(dialog);
+        ASSERT_TRUE(waitUntil([this] { return !newJournalText().isEmpty(); }, 30s));
+        const QByteArray added = newJournalText();
+        EXPECT_EQ(added.count("\r\n"), 1) << added.toStdString();
+        expectJournalLine(added, QStringLiteral("Is it far?"));
+        return;
+    }
+    FAIL() << "every spirit said GOODBYE to the first question";
 }
 
 // Under window managers that frame, hide and minimise the dialog.

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <cstdlib>
 
 namespace wm::e2e {
 namespace {
@@ -309,19 +308,30 @@ TEST_F(HighDensityShellEndToEnd, ThePreviewFillsTheHostsInsideCountedInDevicePix
 }
 
 // Where X11 programs run through XWayland and Qt would choose Wayland.
-using WaylandSessionShellEndToEnd = InWaylandSession<ShellEndToEnd>;
+using WaylandSessionShellEndToEnd = InEachWaylandSession<ShellEndToEnd>;
 
-TEST_F(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
+TEST_P(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
 {
     HostProcess host(environment(), 152, 112);
     ASSERT_FALSE(host.windowId().isEmpty());
     ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
     const QStringList children = previewWindowsIn(host.windowId(), preview);
     ASSERT_EQ(children.size(), 1);
-    EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
+    // sway tiles the host over the screen: the preview fills the host's inside as it is.
+    QRect inside;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            inside = QRect(QPoint(0, 0), placeInParent(hexId(host.windowId())).size());
+            return placeInParent(children.first()) == inside;
+        },
+        5s))
+        << "the host's inside is " << inside.width() << " x " << inside.height();
     host.destroyWindow();
     EXPECT_EQ(preview.waitForExit(1000ms), std::optional<int>(0)) << "the preview outlived its host";
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandSessionShellEndToEnd, ::testing::Values("weston", "sway"),
+                         ParameterName());
 
 class ShellUnderWindowManager : public ShellEndToEnd, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -332,16 +342,9 @@ protected:
     void expectCentredInItsFrame(const QString& window) const
     {
         ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
-        const QRect screen = display.primaryMonitor();
-        QRect frame;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                frame = frameGeometry(window);
-                return std::abs(2 * (frame.x() - screen.x()) + frame.width() - screen.width()) <= 2
-                       && std::abs(2 * (frame.y() - screen.y()) + frame.height() - screen.height()) <= 2;
-            },
-            3s))
-            << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+        const bool centred = waitUntil([&] { return frameIsCentred(window); }, 3s);
+        const QRect frame = frameGeometry(window);
+        EXPECT_TRUE(centred) << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
     }
 
     WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};

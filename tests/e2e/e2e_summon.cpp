@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QPoint>
-#include <QThread>
 
 namespace wm::e2e {
 namespace {
@@ -103,11 +102,10 @@ protected:
     {
         for (int attempt = 0; attempt < 2; ++attempt) {
             click(area.x(), area.y());
+            // A dialog that hides itself at its activation is only a flash.
             std::optional<QString> dialog;
-            waitUntil([&] { return (dialog = dialogAt(covered, board)).has_value(); }, 2s);
-            // A dialog that hides itself at its activation is only a flash: look again.
-            QThread::msleep(300);
-            if ((dialog = dialogAt(covered, board)))
+            if (waitUntil([&] { return (dialog = dialogAt(covered, board)).has_value(); }, 2s)
+                && staysShownOnceActive(*dialog))
                 return dialog;
         }
         return std::nullopt;
