@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -138,6 +139,8 @@ protected:
     // Whether a window manager has taken the window on (it has set its WM_STATE), framed or not.
     bool isManaged(const QString& windowId) const;
     QRect frameGeometry(const QString& windowId) const;
+    // The window manager's frame around the window, once it has said it (_NET_FRAME_EXTENTS).
+    std::optional<QMargins> frameExtents(const QString& windowId) const;
     QStringList netWmState(const QString& windowId) const;
     QString activeWindow() const;
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.

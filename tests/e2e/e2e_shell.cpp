@@ -329,18 +329,20 @@ protected:
 
     // Waits until the window sits in the manager's frame with the frame's middle on the
     // middle of the primary monitor (the whole screen of a single one), give or take a pixel.
-    void expectCentredInItsFrame(const QString& window) const
+    // Centred from the moment the window manager has framed it, or once it has settled.
+    enum class Centred { AtOnce, Settled };
+
+    void expectCentredInItsFrame(const QString& window, Centred when = Centred::Settled) const
     {
-        ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
+        ASSERT_TRUE(waitUntil([&] { return isFramed(window) && frameExtents(window).has_value(); }, 5s));
         const QRect screen = display.primaryMonitor();
         QRect frame;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                frame = frameGeometry(window);
-                return std::abs(2 * (frame.x() - screen.x()) + frame.width() - screen.width()) <= 2
-                       && std::abs(2 * (frame.y() - screen.y()) + frame.height() - screen.height()) <= 2;
-            },
-            3s))
+        const auto centred = [&] {
+            frame = frameGeometry(window);
+            return std::abs(2 * (frame.x() - screen.x()) + frame.width() - screen.width()) <= 2
+                   && std::abs(2 * (frame.y() - screen.y()) + frame.height() - screen.height()) <= 2;
+        };
+        EXPECT_TRUE(when == Centred::AtOnce ? centred() : waitUntil(centred, 3s))
             << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
     }
 
@@ -355,7 +357,7 @@ TEST_P(AboutBoxUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
     ProgramRun& run = start({QStringLiteral("/c")});
     const std::optional<QString> about = waitForWindow(aboutTitle);
     ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
-    expectCentredInItsFrame(*about);
+    expectCentredInItsFrame(*about, Centred::AtOnce);
     EXPECT_TRUE(netWmState(*about).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
         << netWmState(*about).join(u' ').toStdString();
 }
