@@ -62,7 +62,7 @@ void DesktopWindow::showInFront()
     placement_.beforeShowing();
     if (window_->windowState() & Qt::WindowMinimized)
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->show();
+    placement_.show([this] { window_->show(); });
     window_->raise();
     window_->activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "platform/x11/WindowPlacement.h"
 
 #include "platform/x11/DesktopWindow.h"
+#include "platform/x11/X11CentreGravity.h"
 #include "platform/x11/X11FrameExtents.h"
 #include "platform/x11/X11HiddenMove.h"
 
@@ -8,6 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <utility>
 
 namespace wm {
 namespace {
@@ -57,6 +60,14 @@ void WindowPlacement::beforeShowing()
         takePlace();
 }
 
+void WindowPlacement::show(const std::function<void()>& show)
+{
+    if (std::exchange(centreByGravity_, false))
+        x11ShowWithCentreGravity(window_, show);
+    else
+        show();
+}
+
 void WindowPlacement::takePlace()
 {
     switch (placement_) {
@@ -76,6 +87,7 @@ void WindowPlacement::takePlace()
             const std::optional<QMargins> frame = x11AskFrameExtents(window_);
             if (frame)
                 knownFrame(frame_) = *frame;
+            centreByGravity_ = !frame && knownFrame(frame_).isNull();
             centreWithFrame(frame.value_or(knownFrame(frame_)));
         }
         break;

@@ -3,6 +3,8 @@
 #include <QMargins>
 #include <QPoint>
 
+#include <functional>
+
 class QEvent;
 class QWidget;
 
@@ -31,6 +33,8 @@ public:
 
     // Right before the window is shown.
     void beforeShowing();
+    // Shows the window: `show` maps it.
+    void show(const std::function<void()>& show);
     void windowEvent(QEvent* e);
     void windowHidden();
 
@@ -50,6 +54,8 @@ private:
     bool centreAtShowing_ = false;
     bool awaitingFrame_ = false;
     QMargins centredWith_;
+    // Centred while the frame is not known: the window manager centres the frame itself.
+    bool centreByGravity_ = false;
 };
 
 } // namespace wm

@@ -339,18 +339,22 @@ bool EndToEndTest::isManaged(const QString& windowId) const
         .contains(QStringLiteral("window state:"));
 }
 
-QRect EndToEndTest::frameGeometry(const QString& windowId) const
+std::optional<QMargins> EndToEndTest::frameExtents(const QString& windowId) const
 {
     const QString text =
         runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
     static const QRegularExpression extents(QStringLiteral(R"(= (\d+), (\d+), (\d+), (\d+))"));
     const QRegularExpressionMatch match = extents.match(text);
-    const QRect client = windowInfo(windowId).geometry;
     if (!match.hasMatch())
-        return client;
+        return std::nullopt;
     // left, right, top, bottom
-    return client.adjusted(-match.captured(1).toInt(), -match.captured(3).toInt(), match.captured(2).toInt(),
-                           match.captured(4).toInt());
+    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
+                    match.captured(4).toInt());
+}
+
+QRect EndToEndTest::frameGeometry(const QString& windowId) const
+{
+    return windowInfo(windowId).geometry.marginsAdded(frameExtents(windowId).value_or(QMargins()));
 }
 
 bool EndToEndTest::frameIsCentred(const QString& windowId) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -136,6 +137,8 @@ protected:
     QRect frameGeometry(const QString& windowId) const;
     // Whether that frame has its middle on the primary monitor's middle, give or take a pixel.
     bool frameIsCentred(const QString& windowId) const;
+    // The window manager's frame around the window, once it has said it (_NET_FRAME_EXTENTS).
+    std::optional<QMargins> frameExtents(const QString& windowId) const;
     QStringList netWmState(const QString& windowId) const;
     QString activeWindow() const;
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.

@@ -337,14 +337,19 @@ class ShellUnderWindowManager : public ShellEndToEnd, public ::testing::WithPara
 protected:
     using ShellEndToEnd::ShellEndToEnd;
 
-    // Waits until the window sits in the manager's frame with the frame's middle on the
-    // middle of the primary monitor (the whole screen of a single one), give or take a pixel.
-    void expectCentredInItsFrame(const QString& window) const
+    // Waits until the window sits in the manager's frame, then expects the frame's middle on
+    // the middle of the primary monitor (the whole screen of a single one), give or take a
+    // pixel: from the moment the manager has framed it, or once it has settled.
+    enum class Centred { AtOnce, Settled };
+
+    void expectCentredInItsFrame(const QString& window, Centred when = Centred::Settled) const
     {
-        ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
-        const bool centred = waitUntil([&] { return frameIsCentred(window); }, 3s);
+        ASSERT_TRUE(waitUntil([&] { return isFramed(window) && frameExtents(window).has_value(); }, 5s));
+        const bool centred = when == Centred::AtOnce ? frameIsCentred(window)
+                                                     : waitUntil([&] { return frameIsCentred(window); }, 3s);
         const QRect frame = frameGeometry(window);
-        EXPECT_TRUE(centred) << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+        EXPECT_TRUE(centred) << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x "
+                             << frame.height();
     }
 
     WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
@@ -358,7 +363,7 @@ TEST_P(AboutBoxUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
     ProgramRun& run = start({QStringLiteral("/c")});
     const std::optional<QString> about = waitForWindow(aboutTitle);
     ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
-    expectCentredInItsFrame(*about);
+    expectCentredInItsFrame(*about, Centred::AtOnce);
     EXPECT_TRUE(netWmState(*about).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
         << netWmState(*about).join(u' ').toStdString();
 }
