@@ -2,6 +2,7 @@
 
 #include "platform/x11/WindowOwner.h"
 #include "platform/x11/X11Property.h"
+#include "platform/x11/X11WindowManager.h"
 #include "platform/x11/X11WindowTitle.h"
 
 #include <QEvent>
@@ -60,11 +61,16 @@ void DesktopWindow::showInFront()
                           {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     }
     placement_.beforeShowing();
+    const bool mapping = !window_->isVisible();
     if (window_->windowState() & Qt::WindowMinimized)
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
-    window_->activateWindow();
+    // i3 gives the focus to each window it maps, a window transient for its full-screen
+    // window too, and takes the full-screen window out of full screen when the program asks
+    // for any other window's activation.
+    if (!(mapping && x11WindowManagerName() == "i3"))
+        window_->activateWindow();
 }
 
 void DesktopWindow::windowEvent(QEvent* e)

@@ -39,6 +39,8 @@ private:
 
     void takePlace();
     void centreWithFrame(const QMargins& frame);
+    void askForFullScreenAgain();
+    void keepPlaceInFrame();
 
     QWidget* window_;
     WindowFrame frame_;
@@ -50,6 +52,10 @@ private:
     bool centreAtShowing_ = false;
     bool awaitingFrame_ = false;
     QMargins centredWith_;
+    // By coordinates: shown, but not yet seen in the window manager's frame.
+    bool awaitingFramedPlace_ = false;
+    // Full screen: the window manager has been asked again during this showing.
+    bool askedForFullScreenAgain_ = false;
 };
 
 } // namespace wm

@@ -244,7 +244,7 @@ TEST_P(QuestionInFrontOfTheBoard, ShowsActiveOverTheFullScreenBoardAndComesBackA
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionInFrontOfTheBoard,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11"),
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11", "awesome"),
                          WindowManagerName());
 
 // On two monitors the dialog's place counts from the corner of the primary one, which the
