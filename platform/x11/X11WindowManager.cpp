@@ -61,4 +61,13 @@ void x11RequestNetWmState(QWidget* window, bool add, const char* state)
                     sourceApplication});
 }
 
+void x11FocusWindow(QWidget* window)
+{
+    const Window id = x11WindowOf(window);
+    if (!id)
+        return;
+    XSetInputFocus(qtX11Display(), id, RevertToParent, CurrentTime);
+    XFlush(qtX11Display());
+}
+
 } // namespace wm

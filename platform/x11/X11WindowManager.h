@@ -19,4 +19,8 @@ bool x11HasNetWmState(QWidget* window, const char* state);
 // program's own request. Does nothing off X11 or before the window exists.
 void x11RequestNetWmState(QWidget* window, bool add, const char* state);
 
+// Gives a viewable window of ours the keyboard focus on the X server, by itself. Does
+// nothing off X11 or before the window exists.
+void x11FocusWindow(QWidget* window);
+
 } // namespace wm

@@ -2,11 +2,16 @@
 // traced on the board and the line it leaves in the journal.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/TwoMonitors.h"
+#include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QThread>
 #include <csignal>
+#include <functional>
 
 namespace wm::e2e {
 namespace {
@@ -294,7 +299,61 @@ TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
         << "viewable " << windowInfo(dialog).viewable << ", active " << activeWindow().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("openbox"), WindowManagerName());
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("openbox", "awesome"),
+                         WindowManagerName());
+
+// In a sway session the board and its dialogs are X11 windows on XWayland, stacked and
+// focused by sway itself: it shows over a full-screen window only the windows transient for
+// it, and gives none of them the keyboard.
+class QuestionInSwaySession : public InWaylandSession<QuestionEndToEnd> {
+protected:
+    QuestionInSwaySession() : InWaylandSession<QuestionEndToEnd>(QStringLiteral("sway")) {}
+
+    // sway's node of an X11 window, from its layout tree.
+    QJsonObject swayNode(const QString& windowId) const
+    {
+        const QJsonDocument tree = QJsonDocument::fromJson(
+            runOnDisplay(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree"), QStringLiteral("-r")})
+                .toUtf8());
+        const qint64 wanted = windowId.toLongLong();
+        std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) {
+            if (node.value(QStringLiteral("window")).toInteger() == wanted)
+                return node;
+            for (const char* children : {"nodes", "floating_nodes"}) {
+                for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) {
+                    if (const QJsonObject found = find(child.toObject()); !found.isEmpty())
+                        return found;
+                }
+            }
+            return QJsonObject();
+        };
+        return find(tree.object());
+    }
+    QString keyboardFocus() const
+    {
+        return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed();
+    }
+};
+
+TEST_F(QuestionInSwaySession, TheDialogShowsOverTheFullScreenBoardWithTheKeyboard)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(waitUntil([&] { return swayNode(dialog).value(QStringLiteral("visible")).toBool(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return keyboardFocus() == dialog; }, 5s)) << keyboardFocus().toStdString();
+    const QJsonObject boardNode = swayNode(*board);
+    EXPECT_EQ(boardNode.value(QStringLiteral("fullscreen_mode")).toInt(), 1);
+    EXPECT_EQ(windowInfo(*board).geometry, QRect(0, 0, 1920, 1080));
+
+    // Hidden by a click on the board and shown again by the Question area.
+    click(1200, 420);
+    EXPECT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
+    clickQuestionArea();
+    EXPECT_TRUE(waitUntil([&] { return swayNode(dialog).value(QStringLiteral("visible")).toBool(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return keyboardFocus() == dialog; }, 5s)) << keyboardFocus().toStdString();
+}
 
 } // namespace
 } // namespace wm::e2e
