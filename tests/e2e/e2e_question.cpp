@@ -302,6 +302,38 @@ TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
 INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("openbox", "awesome"),
                          WindowManagerName());
 
+// The question dialog has no minimise button in its design: it asks for none (its Motif
+// functions), and managers that honour the board's ownership and the window's kind offer
+// none (kwin_x11 ignores the Motif function and offers minimising to every window but one
+// transient for a shown window).
+class QuestionDialogWithoutMinimise : public QuestionUnderWindowManager {};
+
+TEST_P(QuestionDialogWithoutMinimise, IsOfferedNoMinimising)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status; MWM_FUNC_ALL
+    // turns the meaning of the other function bits around.
+    const QString motif = runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"),
+                                                                  dialog, QStringLiteral("_MOTIF_WM_HINTS")});
+    const QStringList hints = motif.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    ASSERT_GE(hints.size(), 2) << motif.toStdString();
+    const uint functions = hints[1].trimmed().toUInt(nullptr, 16);
+    constexpr uint all = 0x1, minimise = 0x8;
+    EXPECT_EQ(functions & (all | minimise), 0u) << motif.toStdString();
+
+    const auto allowed = [&] {
+        return runOnDisplay(QStringLiteral("xprop"),
+                            {QStringLiteral("-id"), dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    };
+    ASSERT_TRUE(waitUntil([&] { return allowed().contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); }, 5s))
+        << allowed().toStdString();
+    EXPECT_FALSE(allowed().contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"))) << allowed().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionDialogWithoutMinimise,
+                         ::testing::Values("metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+
 // In a sway session the board and its dialogs are X11 windows on XWayland, stacked and
 // focused by sway itself: it shows over a full-screen window only the windows transient for
 // it, and gives none of them the keyboard.
