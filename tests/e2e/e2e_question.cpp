@@ -4,6 +4,7 @@
 #include "tests/e2e/TwoMonitors.h"
 #include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
+#include "tests/e2e/X11HostWindow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -301,6 +302,38 @@ TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("openbox", "awesome"),
                          WindowManagerName());
+
+// A desktop panel along the bottom of the screen, which reserves its place: the full-screen
+// board covers it, also while a dialog of the board has the focus.
+class BoardOverAPanel : public QuestionUnderWindowManager {
+protected:
+    static constexpr int panelHeight = 30;
+    X11HostWindow panel{environment(), {QStringLiteral("panel"), QString::number(panelHeight)}};
+
+    // The colour on the screen in the middle of the panel's place, as RRGGBB.
+    QString colourOverThePanel() const
+    {
+        return runOnDisplay(QStringLiteral(WM_X11_HOST), {QStringLiteral("pixel"), QStringLiteral("960"),
+                                                          QString::number(1080 - panelHeight / 2)})
+            .trimmed();
+    }
+};
+
+TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
+{
+    // The panel shows before the board.
+    ASSERT_TRUE(waitUntil([&] { return colourOverThePanel() == QStringLiteral("ff00ff"); }, 5s))
+        << colourOverThePanel().toStdString();
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == dialog; }, 5s)) << activeWindow().toStdString();
+    EXPECT_EQ(windowInfo(*board).geometry, QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(waitUntil([&] { return colourOverThePanel() != QStringLiteral("ff00ff"); }, 5s));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanel, ::testing::Values("metacity", "i3"), WindowManagerName());
 
 // The question dialog has no minimise button in its design: it asks for none (its Motif
 // functions), and managers that honour the board's ownership and the window's kind offer
