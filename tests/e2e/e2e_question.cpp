@@ -333,7 +333,9 @@ TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
     EXPECT_TRUE(waitUntil([&] { return colourOverThePanel() != QStringLiteral("ff00ff"); }, 5s));
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanel, ::testing::Values("metacity", "i3"), WindowManagerName());
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanel,
+                         ::testing::Values("openbox", "metacity", "i3", "kwin_x11"),
+                         WindowManagerName());
 
 // The question dialog has no minimise button in its design: it asks for none (its Motif
 // functions), and managers that honour the board's ownership and the window's kind offer

@@ -78,6 +78,12 @@ int panelWindow(Display* display, int height)
                                               static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0,
                                               0xFF00FF);
     XStoreName(display, window, "wm_x11_panel");
+    // Its place is its own: managers place windows that do not say so.
+    XSizeHints place{};
+    place.flags = USPosition | PPosition;
+    place.x = 0;
+    place.y = top;
+    XSetWMNormalHints(display, window, &place);
     const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
