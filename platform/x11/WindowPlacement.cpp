@@ -138,16 +138,20 @@ void WindowPlacement::askForFullScreenAgain()
 
 void WindowPlacement::keepPlaceInFrame()
 {
-    const std::optional<QPoint> offset = x11ClientOffsetInFrame(window_);
-    if (!offset)
-        return;
-    awaitingFramedPlace_ = false;
     // i3 puts the corner of its frame where a window it maps has its client area, which its
     // border and title bar then push off its place; asked to move the framed window, it
-    // puts the client area where asked.
+    // puts the client area where asked. Qt may see the window framed before i3 has moved
+    // it: the whole showing is watched, and the place is asked for once.
+    if (x11WindowManagerName() != "i3") {
+        awaitingFramedPlace_ = false;
+        return;
+    }
+    const std::optional<QPoint> offset = x11ClientOffsetInFrame(window_);
     const QPoint clientTopLeft = boardScreen().topLeft() + place_;
-    if (window_->geometry().topLeft() == clientTopLeft + *offset && x11WindowManagerName() == "i3")
-        window_->setGeometry(QRect(clientTopLeft, window_->size()));
+    if (!offset || window_->geometry().topLeft() != clientTopLeft + *offset)
+        return;
+    awaitingFramedPlace_ = false;
+    window_->setGeometry(QRect(clientTopLeft, window_->size()));
 }
 
 void WindowPlacement::windowHidden()
