@@ -3,7 +3,9 @@
 #include "platform/x11/DesktopWindow.h"
 #include "platform/x11/X11CentreGravity.h"
 #include "platform/x11/X11FrameExtents.h"
+#include "platform/x11/X11FramePosition.h"
 #include "platform/x11/X11HiddenMove.h"
+#include "platform/x11/X11WindowManager.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -78,6 +80,7 @@ void WindowPlacement::takePlace()
         const QPoint clientTopLeft = boardScreen().topLeft() + place_;
         window_->setGeometry(QRect(clientTopLeft, window_->size()));
         x11MoveHiddenWindow(window_, clientTopLeft);
+        awaitingFramedPlace_ = true;
         break;
     }
     case Placement::Centred:
@@ -95,6 +98,7 @@ void WindowPlacement::takePlace()
         // Without a window manager the full-screen state alone does not resize the window.
         window_->setGeometry(boardScreen());
         window_->setWindowState(window_->windowState() | Qt::WindowFullScreen);
+        askedForFullScreenAgain_ = false;
         break;
     }
 }
@@ -113,6 +117,10 @@ void WindowPlacement::centreWithFrame(const QMargins& frame)
 
 void WindowPlacement::windowEvent(QEvent* e)
 {
+    if (placement_ == Placement::FullScreen && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        askForFullScreenAgain();
+    if (placement_ == Placement::Coordinates && e->type() == QEvent::Move && awaitingFramedPlace_)
+        keepPlaceInFrame();
     // Once the window manager has framed a window shown centred (it says so before it moves
     // or activates the window), centre it with its frame, unless it was centred with that
     // frame already.
@@ -124,6 +132,38 @@ void WindowPlacement::windowEvent(QEvent* e)
                 centreWithFrame(*frame);
         }
     }
+}
+
+void WindowPlacement::askForFullScreenAgain()
+{
+    // awesome makes a window mapped full screen cover the screen, then places it in its work
+    // area below its bar like any new window, and still says it is full screen. Asked to
+    // leave full screen and enter it again, it covers the screen. Once per showing: a
+    // manager that keeps it elsewhere keeps it there.
+    if (askedForFullScreenAgain_ || !window_->isVisible() || window_->geometry() == boardScreen()
+        || !x11HasNetWmState(window_, "_NET_WM_STATE_FULLSCREEN"))
+        return;
+    askedForFullScreenAgain_ = true;
+    x11RequestNetWmState(window_, false, "_NET_WM_STATE_FULLSCREEN");
+    x11RequestNetWmState(window_, true, "_NET_WM_STATE_FULLSCREEN");
+}
+
+void WindowPlacement::keepPlaceInFrame()
+{
+    // i3 puts the corner of its frame where a window it maps has its client area, which its
+    // border and title bar then push off its place; asked to move the framed window, it
+    // puts the client area where asked. Qt may see the window framed before i3 has moved
+    // it: the whole showing is watched, and the place is asked for once.
+    if (x11WindowManagerName() != "i3") {
+        awaitingFramedPlace_ = false;
+        return;
+    }
+    const std::optional<QPoint> offset = x11ClientOffsetInFrame(window_);
+    const QPoint clientTopLeft = boardScreen().topLeft() + place_;
+    if (!offset || window_->geometry().topLeft() != clientTopLeft + *offset)
+        return;
+    awaitingFramedPlace_ = false;
+    window_->setGeometry(QRect(clientTopLeft, window_->size()));
 }
 
 void WindowPlacement::windowHidden()

@@ -43,6 +43,8 @@ private:
 
     void takePlace();
     void centreWithFrame(const QMargins& frame);
+    void askForFullScreenAgain();
+    void keepPlaceInFrame();
 
     QWidget* window_;
     WindowFrame frame_;
@@ -56,6 +58,10 @@ private:
     QMargins centredWith_;
     // Centred while the frame is not known: the window manager centres the frame itself.
     bool centreByGravity_ = false;
+    // By coordinates: shown, but not yet seen in the window manager's frame.
+    bool awaitingFramedPlace_ = false;
+    // Full screen: the window manager has been asked again during this showing.
+    bool askedForFullScreenAgain_ = false;
 };
 
 } // namespace wm

@@ -58,13 +58,7 @@ std::optional<QMargins> x11AskFrameExtents(QWidget* window)
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
     if (managerLeftUnanswered || !managerOffers(display, request))
         return std::nullopt;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = static_cast<Window>(window->winId());
-    event.xclient.message_type = request;
-    event.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
-    XFlush(display);
+    sendX11Request(display, static_cast<Window>(window->winId()), "_NET_REQUEST_FRAME_EXTENTS", {});
     for (int poll = 0;; ++poll) {
         if (const std::optional<QMargins> frame = x11FrameExtents(window))
             return frame;

@@ -81,6 +81,20 @@ void writeX11Atoms(XDisplay* display, XWindowId window, const char* property, co
                     reinterpret_cast<const unsigned char*>(values.data()), static_cast<int>(values.size()));
 }
 
+void sendX11Request(XDisplay* display, XWindowId window, const char* type, const std::vector<long>& items)
+{
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, type, False);
+    request.xclient.format = 32;
+    for (std::size_t i = 0; i < items.size() && i < 5; ++i)
+        request.xclient.data.l[i] = items[i];
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &request);
+    XFlush(display);
+}
+
 X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display)
 {
     trappedErrorCode = 0;

@@ -45,6 +45,11 @@ std::optional<std::vector<long>> readX11Longs(XDisplay* display, XWindowId windo
 // Replaces a window's property by a list of atoms, named.
 void writeX11Atoms(XDisplay* display, XWindowId window, const char* property, const std::vector<const char*>& atoms);
 
+// Sends the window manager a request about a window: a client message of the named type
+// with up to five 32-bit items, to the root window, as the window manager specification
+// asks of clients.
+void sendX11Request(XDisplay* display, XWindowId window, const char* type, const std::vector<long>& items);
+
 // Failed requests on a display, caught rather than reported: Xlib sends every error of the
 // process to one handler, which is this trap's for its lifetime (one trap at a time). A
 // window that vanished while we looked at it is an ordinary event, not a fault of the

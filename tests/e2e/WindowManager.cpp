@@ -25,8 +25,9 @@ struct Command {
 };
 
 // i3's shipped configuration starts a bar, a screen locker and the session's autostart
-// programs: the tests' holds the defaults without them.
-const QByteArray i3Config = "font pango:monospace 8\nfloating_modifier Mod1\n";
+// programs: the tests' holds the defaults without them. Its first line says it is written
+// for i3 4: i3 takes a configuration without it for one of i3 3, converts it and adds a bar.
+const QByteArray i3Config = "# i3 config file (v4)\nfont pango:monospace 8\nfloating_modifier Mod1\n";
 
 // Compositing and session management off: the virtual server has no GL, and no session runs.
 const std::vector<Command> commands{

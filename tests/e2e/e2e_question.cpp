@@ -2,10 +2,16 @@
 // traced on the board and the line it leaves in the journal.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/TwoMonitors.h"
+#include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
+#include "tests/e2e/X11HostWindow.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <csignal>
+#include <functional>
 
 namespace wm::e2e {
 namespace {
@@ -267,7 +273,7 @@ TEST_P(QuestionInFrontOfTheBoard, ShowsActiveOverTheFullScreenBoardAndComesBackA
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionInFrontOfTheBoard,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11"),
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11", "awesome"),
                          WindowManagerName());
 
 // On two monitors the dialog's place counts from the corner of the primary one, which the
@@ -317,7 +323,127 @@ TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
         << "viewable " << windowInfo(dialog).viewable << ", active " << activeWindow().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("openbox"), WindowManagerName());
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("openbox", "awesome"),
+                         WindowManagerName());
+
+// A desktop panel along the bottom of the screen, which reserves its place: the full-screen
+// board covers it, also while a dialog of the board has the focus.
+class BoardOverAPanel : public QuestionUnderWindowManager {
+protected:
+    static constexpr int panelHeight = 30;
+    X11HostWindow panel{environment(), {QStringLiteral("panel"), QString::number(panelHeight)}};
+
+    // The colour on the screen in the middle of the panel's place, as RRGGBB.
+    QString colourOverThePanel() const
+    {
+        return runOnDisplay(QStringLiteral(WM_X11_HOST), {QStringLiteral("pixel"), QStringLiteral("960"),
+                                                          QString::number(1080 - panelHeight / 2)})
+            .trimmed();
+    }
+};
+
+TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
+{
+    // The panel shows before the board.
+    ASSERT_TRUE(waitUntil([&] { return colourOverThePanel() == QStringLiteral("ff00ff"); }, 5s))
+        << colourOverThePanel().toStdString();
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == dialog; }, 5s)) << activeWindow().toStdString();
+    EXPECT_EQ(windowInfo(*board).geometry, QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(waitUntil([&] { return colourOverThePanel() != QStringLiteral("ff00ff"); }, 5s));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanel,
+                         ::testing::Values("openbox", "metacity", "i3", "kwin_x11"),
+                         WindowManagerName());
+
+// The question dialog has no minimise button in its design: it asks for none (its Motif
+// functions), and managers that honour the board's ownership and the window's kind offer
+// none (kwin_x11 ignores the Motif function and offers minimising to every window but one
+// transient for a shown window).
+class QuestionDialogWithoutMinimise : public QuestionUnderWindowManager {};
+
+TEST_P(QuestionDialogWithoutMinimise, IsOfferedNoMinimising)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status; MWM_FUNC_ALL
+    // turns the meaning of the other function bits around.
+    const QString motif = runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"),
+                                                                  dialog, QStringLiteral("_MOTIF_WM_HINTS")});
+    const QStringList hints = motif.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    ASSERT_GE(hints.size(), 2) << motif.toStdString();
+    const uint functions = hints[1].trimmed().toUInt(nullptr, 16);
+    constexpr uint all = 0x1, minimise = 0x8;
+    EXPECT_EQ(functions & (all | minimise), 0u) << motif.toStdString();
+
+    const auto allowed = [&] {
+        return runOnDisplay(QStringLiteral("xprop"),
+                            {QStringLiteral("-id"), dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    };
+    ASSERT_TRUE(waitUntil([&] { return allowed().contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); }, 5s))
+        << allowed().toStdString();
+    EXPECT_FALSE(allowed().contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"))) << allowed().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionDialogWithoutMinimise,
+                         ::testing::Values("metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+
+// In a sway session the board and its dialogs are X11 windows on XWayland, stacked and
+// focused by sway itself: it shows over a full-screen window only the windows transient for
+// it, and gives none of them the keyboard.
+class QuestionInSwaySession : public InWaylandSession<QuestionEndToEnd> {
+protected:
+    QuestionInSwaySession() : InWaylandSession<QuestionEndToEnd>(QStringLiteral("sway")) {}
+
+    // sway's node of an X11 window, from its layout tree.
+    QJsonObject swayNode(const QString& windowId) const
+    {
+        const QJsonDocument tree = QJsonDocument::fromJson(
+            runOnDisplay(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree"), QStringLiteral("-r")})
+                .toUtf8());
+        const qint64 wanted = windowId.toLongLong();
+        std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) {
+            if (node.value(QStringLiteral("window")).toInteger() == wanted)
+                return node;
+            for (const char* children : {"nodes", "floating_nodes"}) {
+                for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) {
+                    if (const QJsonObject found = find(child.toObject()); !found.isEmpty())
+                        return found;
+                }
+            }
+            return QJsonObject();
+        };
+        return find(tree.object());
+    }
+    QString keyboardFocus() const
+    {
+        return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed();
+    }
+};
+
+TEST_F(QuestionInSwaySession, TheDialogShowsOverTheFullScreenBoardWithTheKeyboard)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(waitUntil([&] { return swayNode(dialog).value(QStringLiteral("visible")).toBool(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return keyboardFocus() == dialog; }, 5s)) << keyboardFocus().toStdString();
+    const QJsonObject boardNode = swayNode(*board);
+    EXPECT_EQ(boardNode.value(QStringLiteral("fullscreen_mode")).toInt(), 1);
+    EXPECT_EQ(windowInfo(*board).geometry, QRect(0, 0, 1920, 1080));
+
+    // Hidden by a click on the board and shown again by the Question area.
+    click(1200, 420);
+    EXPECT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
+    clickQuestionArea();
+    EXPECT_TRUE(waitUntil([&] { return swayNode(dialog).value(QStringLiteral("visible")).toBool(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return keyboardFocus() == dialog; }, 5s)) << keyboardFocus().toStdString();
+}
 
 } // namespace
 } // namespace wm::e2e

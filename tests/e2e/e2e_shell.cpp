@@ -6,6 +6,7 @@
 #include "tests/e2e/TwoMonitors.h"
 #include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
+#include "tests/e2e/X11HostWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,37 +18,6 @@ namespace {
 
 const QString aboutTitle = QStringLiteral("About Wraithmoor Screensaver");
 const QString optionsTitle = QStringLiteral("Screensaver Options");
-
-// The host's preview area, played by tests/x11_host in a process of its own: one plain
-// window, destroyed on request.
-class HostProcess {
-public:
-    HostProcess(const QProcessEnvironment& environment, int width, int height)
-    {
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(WM_X11_HOST), {QString::number(width), QString::number(height)});
-        while (!process.canReadLine() && process.waitForReadyRead(10'000)) {
-        }
-        id = QString::fromLatin1(process.readLine().trimmed());
-    }
-    ~HostProcess()
-    {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(5'000))
-            process.kill();
-    }
-    // The window's id in decimal, as the host passes it after "/p".
-    QString windowId() const { return id; }
-    void destroyWindow()
-    {
-        process.write("destroy\n");
-        process.waitForFinished(5'000);
-    }
-
-private:
-    QProcess process;
-    QString id;
-};
 
 // xwininfo's ids are hexadecimal, the host's decimal.
 QString hexId(const QString& decimalId)
@@ -129,7 +99,7 @@ protected:
 
 TEST_F(ShellEndToEnd, ThePreviewFillsTheHostWindowAndEndsWithIt)
 {
-    HostProcess host(environment(), 152, 112);
+    X11HostWindow host(environment(), {QStringLiteral("152"), QStringLiteral("112")});
     ASSERT_FALSE(host.windowId().isEmpty());
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), host.windowId()});
     ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
@@ -148,7 +118,7 @@ TEST_F(ShellEndToEnd, ThePreviewFillsTheHostWindowAndEndsWithIt)
 
 TEST_F(ShellEndToEnd, APreviewForAWindowThatIsGoneEndsAtOnce)
 {
-    HostProcess host(environment(), 152, 112);
+    X11HostWindow host(environment(), {QStringLiteral("152"), QStringLiteral("112")});
     const QString gone = host.windowId();
     host.destroyWindow();
     ProgramRun& preview = start({QStringLiteral("/p:") + gone});
@@ -157,7 +127,7 @@ TEST_F(ShellEndToEnd, APreviewForAWindowThatIsGoneEndsAtOnce)
 
 TEST_F(ShellEndToEnd, APreviewOnTheDisplayOptionsServerFillsTheHostWithoutADisplayVariable)
 {
-    HostProcess host(environment(), 152, 112);
+    X11HostWindow host(environment(), {QStringLiteral("152"), QStringLiteral("112")});
     QProcessEnvironment withoutDisplay = environment();
     withoutDisplay.remove(QStringLiteral("DISPLAY"));
     ProgramRun preview(programPath, {QStringLiteral("-display"), display.name(), QStringLiteral("/p"), host.windowId()},
@@ -300,7 +270,7 @@ using HighDensityShellEndToEnd = OnHighDensityScreen<ShellEndToEnd>;
 
 TEST_F(HighDensityShellEndToEnd, ThePreviewFillsTheHostsInsideCountedInDevicePixels)
 {
-    HostProcess host(environment(), 152, 112);
+    X11HostWindow host(environment(), {QStringLiteral("152"), QStringLiteral("112")});
     ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
     const QStringList children = previewWindowsIn(host.windowId(), preview);
     ASSERT_EQ(children.size(), 1);
@@ -312,7 +282,7 @@ using WaylandSessionShellEndToEnd = InEachWaylandSession<ShellEndToEnd>;
 
 TEST_P(WaylandSessionShellEndToEnd, ThePreviewFillsAnX11HostAndEndsWithIt)
 {
-    HostProcess host(environment(), 152, 112);
+    X11HostWindow host(environment(), {QStringLiteral("152"), QStringLiteral("112")});
     ASSERT_FALSE(host.windowId().isEmpty());
     ProgramRun& preview = start({QStringLiteral("/p"), host.windowId()});
     const QStringList children = previewWindowsIn(host.windowId(), preview);

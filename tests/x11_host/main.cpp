@@ -12,7 +12,15 @@
 //   A window manager's ping: sends the window a _NET_WM_PING message and waits for the
 //   program's answer on the root window; ends with status 1 when none comes within 5 seconds.
 //   The program answers once it has read every event the server sent it before the ping.
+// wm_x11_host panel HEIGHT
+//   A desktop panel: maps a dock window (_NET_WM_WINDOW_TYPE_DOCK) HEIGHT pixels high along
+//   the bottom of the screen, painted magenta, that reserves its place (_NET_WM_STRUT and
+//   _NET_WM_STRUT_PARTIAL), prints its id and keeps it as the preview area does.
+// wm_x11_host pixel X Y
+//   A screenshot of one pixel: prints the colour shown at X, Y on the screen as RRGGBB.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,14 +38,9 @@ bool destroyRequested()
     return std::strncmp(line, "destroy", 7) == 0;
 }
 
-int hostWindow(Display* display, int width, int height)
+// Shows the window, says its id and keeps it until asked to destroy it or standard input ends.
+int keepWindow(Display* display, Window window)
 {
-    const int screen = DefaultScreen(display);
-    // A border of its own, so that the inside and the outside differ, as a host's would.
-    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 10, 10,
-                                              static_cast<unsigned>(width), static_cast<unsigned>(height), 3,
-                                              BlackPixel(display, screen), WhitePixel(display, screen));
-    XStoreName(display, window, "wm_x11_host");
     XMapWindow(display, window);
     XSync(display, False);
     std::printf("%lu\n", static_cast<unsigned long>(window));
@@ -56,6 +59,54 @@ int hostWindow(Display* display, int width, int height)
     }
     XDestroyWindow(display, window);
     XSync(display, False);
+    return 0;
+}
+
+int hostWindow(Display* display, int width, int height)
+{
+    const int screen = DefaultScreen(display);
+    // A border of its own, so that the inside and the outside differ, as a host's would.
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 10, 10,
+                                              static_cast<unsigned>(width), static_cast<unsigned>(height), 3,
+                                              BlackPixel(display, screen), WhitePixel(display, screen));
+    XStoreName(display, window, "wm_x11_host");
+    return keepWindow(display, window);
+}
+
+int panelWindow(Display* display, int height)
+{
+    const int screen = DefaultScreen(display);
+    const int width = DisplayWidth(display, screen);
+    const int top = DisplayHeight(display, screen) - height;
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, top,
+                                              static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0,
+                                              0xFF00FF);
+    XStoreName(display, window, "wm_x11_panel");
+    // Its place is its own: managers place windows that do not say so.
+    XSizeHints place{};
+    place.flags = USPosition | PPosition;
+    place.x = 0;
+    place.y = top;
+    XSetWMNormalHints(display, window, &place);
+    const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    // Left, right, top, bottom; then the ends of each: the whole bottom edge.
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    return keepWindow(display, window);
+}
+
+int printPixel(Display* display, int x, int y)
+{
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 1;
+    std::printf("%06lx\n", XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
     return 0;
 }
 
@@ -112,13 +163,13 @@ int pingWindow(Display* display, Window window)
 
 int main(int argc, char** argv)
 {
-    const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
-    const bool ping = argc == 3 && std::strcmp(argv[1], "ping") == 0;
-    const bool host = !close && !ping;
-    const int width = !host || argc != 3 ? 0 : std::atoi(argv[1]);
-    const int height = !host || argc != 3 ? 0 : std::atoi(argv[2]);
-    if (host && (width <= 0 || height <= 0)) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT | %s close WINDOW | %s ping WINDOW\n", argv[0], argv[0],
+    const auto is = [&](const char* mode, int arguments) {
+        return argc == arguments + 2 && std::strcmp(argv[1], mode) == 0;
+    };
+    const bool host = argc == 3 && std::atoi(argv[1]) > 0 && std::atoi(argv[2]) > 0;
+    if (!host && !is("close", 1) && !is("ping", 1) && !(is("panel", 1) && std::atoi(argv[2]) > 0)
+        && !is("pixel", 2)) {
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT | close WINDOW | ping WINDOW | panel HEIGHT | pixel X Y\n",
                      argv[0]);
         return 2;
     }
@@ -127,10 +178,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
         return 1;
     }
-    const Window window = host ? None : static_cast<Window>(std::strtoul(argv[2], nullptr, 0));
-    const int status = close ? closeWindow(display, window)
-                       : ping ? pingWindow(display, window)
-                              : hostWindow(display, width, height);
+    int status = 0;
+    if (host)
+        status = hostWindow(display, std::atoi(argv[1]), std::atoi(argv[2]));
+    else if (is("close", 1))
+        status = closeWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else if (is("ping", 1))
+        status = pingWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else if (is("panel", 1))
+        status = panelWindow(display, std::atoi(argv[2]));
+    else
+        status = printPixel(display, std::atoi(argv[2]), std::atoi(argv[3]));
     XCloseDisplay(display);
     return status;
 }

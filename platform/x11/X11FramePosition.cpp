@@ -1,0 +1,54 @@
+#include "platform/x11/X11FramePosition.h"
+
+#include "platform/x11/X11Property.h"
+
+#include <X11/Xlib.h>
+
+namespace wm {
+namespace {
+
+// The window's parent, or nothing when the request fails.
+std::optional<Window> parentOf(Display* display, Window window)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return std::nullopt;
+    if (children)
+        XFree(children);
+    return parent;
+}
+
+// A window's top-left corner on the root window.
+QPoint onRoot(Display* display, Window window)
+{
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+} // namespace
+
+std::optional<QPoint> x11ClientOffsetInFrame(QWidget* window)
+{
+    const Window id = x11WindowOf(window);
+    if (!id)
+        return std::nullopt;
+    Display* display = qtX11Display();
+    const Window root = DefaultRootWindow(display);
+    // A manager may nest its frames (icewm: frame, container, client).
+    X11ErrorTrap trap(display);
+    Window frame = id;
+    for (std::optional<Window> parent = parentOf(display, frame); parent && *parent != root;
+         parent = parentOf(display, frame))
+        frame = *parent;
+    if (frame == id || trap.failed())
+        return std::nullopt;
+    return onRoot(display, id) - onRoot(display, frame);
+}
+
+} // namespace wm

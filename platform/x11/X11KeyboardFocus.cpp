@@ -1,0 +1,44 @@
+#include "platform/x11/X11KeyboardFocus.h"
+
+#include "platform/x11/X11WindowManager.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace wm {
+namespace {
+
+// Watches one window until it is exposed, gives it the focus, and goes.
+class FocusAtExposure : public QObject {
+public:
+    explicit FocusAtExposure(QWidget* window) : QObject(window->windowHandle()), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose && window_ && window_->windowHandle()->isExposed()) {
+            x11FocusWindow(window_);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+} // namespace
+
+void focusOnceShown(QWidget* window)
+{
+    if (!window->windowHandle())
+        return;
+    QWindow* handle = window->windowHandle();
+    for (FocusAtExposure* earlier : handle->findChildren<FocusAtExposure*>(Qt::FindDirectChildrenOnly))
+        delete earlier;
+    handle->installEventFilter(new FocusAtExposure(window));
+}
+
+} // namespace wm
