@@ -1,6 +1,7 @@
 #include "tests/e2e/WindowManager.h"
 
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/X11HostWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,22 @@ bool managesTheScreen(const QProcessEnvironment& environment)
     return output.contains(QStringLiteral("window id #"));
 }
 
+// A manager may announce itself before it handles the windows that programs map: openbox
+// leaves a window mapped in between unmapped. It is ready once it takes on a new window
+// (sets its WM_STATE); the window goes again at once.
+bool takesOnANewWindow(const QProcessEnvironment& environment)
+{
+    const X11HostWindow probe(environment, {QStringLiteral("16"), QStringLiteral("16")});
+    return waitUntil(
+        [&] {
+            QString output;
+            runProcess(QStringLiteral("xprop"), {QStringLiteral("-id"), probe.windowId(), QStringLiteral("WM_STATE")},
+                       environment, &output);
+            return output.contains(QStringLiteral("window state:"));
+        },
+        2s);
+}
+
 } // namespace
 
 WindowManager::WindowManager(const QString& name, const QProcessEnvironment& environment)
@@ -103,7 +120,10 @@ WindowManager::WindowManager(const QString& name, const QProcessEnvironment& env
         throw std::runtime_error(("cannot start " + name).toStdString());
 
     const bool managing = waitUntil(
-        [&] { return process.state() == QProcess::NotRunning || managesTheScreen(own); }, 20s);
+        [&] {
+            return process.state() == QProcess::NotRunning || (managesTheScreen(own) && takesOnANewWindow(own));
+        },
+        20s);
     if (!managing || process.state() == QProcess::NotRunning) {
         const QString how = process.state() == QProcess::NotRunning
                                 ? QStringLiteral("ended with status %1").arg(process.exitCode())
