@@ -356,6 +356,11 @@ TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
     EXPECT_TRUE(waitUntil([&] { return colourOverThePanel() != QStringLiteral("ff00ff"); }, 5s));
 }
 
+// xfwm4 keeps a full-screen window above the panels only while it has the focus: a window
+// that takes the focus, one transient for it too, sends it back to the layer it had before
+// it went full screen, with its transients. The one layer above the panels that does not
+// follow the focus is that of _NET_WM_STATE_ABOVE, which xfwm4 refuses a full-screen window
+// and takes away from one going full screen.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanel,
                          ::testing::Values("openbox", "metacity", "i3", "kwin_x11"),
                          WindowManagerName());
