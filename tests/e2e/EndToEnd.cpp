@@ -380,6 +380,28 @@ QString EndToEndTest::activeWindow() const
     return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
 }
 
+QString EndToEndTest::keyboardFocus() const
+{
+    return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed();
+}
+
+QStringList EndToEndTest::stacking() const
+{
+    const QString text =
+        runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+    for (const QRegularExpressionMatch& match : id.globalMatch(text))
+        ids.append(QString::number(match.captured().toULongLong(nullptr, 16)));
+    return ids;
+}
+
+bool EndToEndTest::inFrontOf(const QString& window, const QString& other) const
+{
+    const QStringList order = stacking();
+    return order.contains(window) && order.indexOf(window) > order.indexOf(other);
+}
+
 bool EndToEndTest::carriesProgramIcon(const QString& windowId) const
 {
     // The property as numbers: width, height and width x height ARGB pixels, per picture.

@@ -141,6 +141,11 @@ protected:
     std::optional<QMargins> frameExtents(const QString& windowId) const;
     QStringList netWmState(const QString& windowId) const;
     QString activeWindow() const;
+    // The window that has the keyboard focus on the X server.
+    QString keyboardFocus() const;
+    // The window manager's stacking order, bottom first (_NET_CLIENT_LIST_STACKING).
+    QStringList stacking() const;
+    bool inFrontOf(const QString& window, const QString& other) const;
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.
     bool carriesProgramIcon(const QString& windowId) const;
 

@@ -108,7 +108,7 @@ TEST_F(ShellEndToEnd, ThePreviewFillsTheHostWindowAndEndsWithIt)
     ASSERT_EQ(children.size(), 1);
     EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
     EXPECT_TRUE(waitUntil([&] { return windowInfo(children.first()).viewable; }, 5s));
-    EXPECT_EQ(runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed(), host.windowId())
+    EXPECT_EQ(keyboardFocus(), host.windowId())
         << "the preview took the focus";
     EXPECT_TRUE(preview.isRunning());
 
@@ -363,6 +363,54 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, AboutBoxUnderWindowManager,
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,
                          ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11"),
                          WindowManagerName());
+
+// The user opens the screensaver's settings while another run's board covers the screen:
+// the about box shows in front of the board, with the focus, and the board stays full screen.
+class AboutBoxOverARunningBoard : public ShellUnderWindowManager {};
+
+TEST_P(AboutBoxOverARunningBoard, ShowsActiveInFrontOfTheFullScreenBoard)
+{
+    ProgramRun& boardRun = start({QStringLiteral("/s")});
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board) << boardRun.errorOutput().toStdString();
+    const auto fullScreen = [&] { return netWmState(*board).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")); };
+    ASSERT_TRUE(waitUntil(fullScreen, 5s));
+
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == *about && inFrontOf(*about, *board); }, 5s))
+        << "active " << activeWindow().toStdString() << ", stacking " << stacking().join(u' ').toStdString();
+    EXPECT_TRUE(fullScreen());
+    EXPECT_EQ(windowInfo(*board).geometry, QRect(0, 0, 1920, 1080));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, AboutBoxOverARunningBoard,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11", "awesome"),
+                         WindowManagerName());
+
+// In a sway session, which shows over a full-screen window only the windows transient for it.
+// It gives the about box no keyboard (as it gives none to a window it maps over a full-screen
+// one), and its X11 manager lets a program move the focus only among the program's own
+// windows: the keyboard stays with the board until the user clicks the about box.
+class AboutBoxInSwaySession : public InWaylandSession<ShellEndToEnd> {
+protected:
+    AboutBoxInSwaySession() : InWaylandSession<ShellEndToEnd>(QStringLiteral("sway")) {}
+};
+
+TEST_F(AboutBoxInSwaySession, ShowsOverARunningFullScreenBoard)
+{
+    ProgramRun& boardRun = start({QStringLiteral("/s")});
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board) << boardRun.errorOutput().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return swayNode(*board).value(QStringLiteral("fullscreen_mode")).toInt() == 1; }, 5s));
+
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return shownBySway(*about); }, 5s));
+    EXPECT_EQ(swayNode(*board).value(QStringLiteral("fullscreen_mode")).toInt(), 1);
+}
 
 using ShellOnTwoMonitorsUnderWindowManager = OnTwoMonitors<ShellUnderWindowManager>;
 
