@@ -130,8 +130,11 @@ protected:
 
     // What a window manager has made of a window: whether it sits in a frame of the manager
     // (its parent is not the root window), the outside of that frame (the client area grown
-    // by _NET_FRAME_EXTENTS), its _NET_WM_STATE atoms, and the active window.
+    // by _NET_FRAME_EXTENTS, or for a manager that does not state them (i3) the outermost
+    // window holding it), its _NET_WM_STATE atoms, and the active window.
     bool isFramed(const QString& windowId) const;
+    // The top-level window that holds the window: the manager's frame, or itself.
+    QString outermostWindow(const QString& windowId) const;
     // Whether a window manager has taken the window on (it has set its WM_STATE), framed or not.
     bool isManaged(const QString& windowId) const;
     QRect frameGeometry(const QString& windowId) const;

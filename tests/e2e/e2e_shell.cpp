@@ -314,7 +314,8 @@ protected:
 
     void expectCentredInItsFrame(const QString& window, Centred when = Centred::Settled) const
     {
-        ASSERT_TRUE(waitUntil([&] { return isFramed(window) && frameExtents(window).has_value(); }, 5s));
+        ASSERT_TRUE(waitUntil(
+            [&] { return isFramed(window) && (when == Centred::Settled || frameExtents(window).has_value()); }, 5s));
         const bool centred = when == Centred::AtOnce ? frameIsCentred(window)
                                                      : waitUntil([&] { return frameIsCentred(window); }, 3s);
         const QRect frame = frameGeometry(window);
@@ -338,10 +339,11 @@ TEST_P(AboutBoxUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
         << netWmState(*about).join(u' ').toStdString();
 }
 
-TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
+TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredInFrontOfTheBoardAndComesBackThere)
 {
     ProgramRun& run = start({QStringLiteral("/s")});
-    ASSERT_TRUE(waitForWindow(boardTitle)) << run.errorOutput().toStdString();
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board) << run.errorOutput().toStdString();
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
         // The middle of "Options": 0, 8520 twips, 1095 x 375.
@@ -349,19 +351,23 @@ TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
         const std::optional<QString> options = waitForWindow(optionsTitle);
         ASSERT_TRUE(options) << "no options window; the program said: " << run.errorOutput().toStdString();
         expectCentredInItsFrame(*options);
+        EXPECT_TRUE(waitUntil([&] { return activeWindow() == *options && inFrontOf(*options, *board); }, 5s))
+            << "active " << activeWindow().toStdString() << ", stacking " << stacking().join(u' ').toStdString();
+        EXPECT_TRUE(netWmState(*board).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")));
         // The middle of Cancel (2880, 2520 twips, 1215 x 495), which hides the window.
         clickIn(*options, 232, 184);
         ASSERT_TRUE(waitUntil([this] { return visibleWindows(optionsTitle).isEmpty(); }, 5s));
     }
 }
 
-// i3 tiles or puts a floating window's frame where the window asked to be, and says nothing of
-// its frame; awesome moves the options window as it comes back.
+// i3 puts a floating window's frame where the window asked to be and says nothing of its
+// frame, so a window centres itself only once framed; awesome moves the options window as it
+// comes back.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, AboutBoxUnderWindowManager,
                          ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11", "awesome"),
                          WindowManagerName());
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11"),
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11"),
                          WindowManagerName());
 
 // The user opens the screensaver's settings while another run's board covers the screen:
