@@ -112,14 +112,14 @@ void collectClientWindows(Display* display, Window window, Atom wmState, std::ve
         collectClientWindows(display, children.get()[i], wmState, clients);
 }
 
-bool hasWindowWithTitle(Display* display, const QString& title)
+std::optional<Window> findWindowWithTitle(Display* display, const QString& title)
 {
     const Window root = DefaultRootWindow(display);
     const std::optional<X11PropertyValue> clientList =
         readX11Property(display, root, XInternAtom(display, "_NET_CLIENT_LIST", False), XA_WINDOW);
     for (const long window : clientList ? clientList->longs() : std::vector<long>()) {
         if (hasTitle(display, static_cast<Window>(window), title))
-            return true;
+            return static_cast<Window>(window);
     }
     // Managers without that list, and a bare server.
     const Atom wmState = XInternAtom(display, "WM_STATE", False);
@@ -135,23 +135,28 @@ bool hasWindowWithTitle(Display* display, const QString& title)
             clients.push_back({window, true});
         for (const ClientWindow& client : clients) {
             if (client.managed && hasTitle(display, client.window, title))
-                return true;
+                return client.window;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
 
 bool x11WindowWithTitleExists(const QString& title)
 {
+    return x11WindowWithTitle(title).has_value();
+}
+
+std::optional<unsigned long> x11WindowWithTitle(const QString& title)
+{
     const QByteArray displayName = qtX11DisplayName();
     const DisplayHandle display(displayName.isEmpty() ? nullptr : XOpenDisplay(displayName.constData()));
     if (!display)
-        return false;
+        return std::nullopt;
     // Failures of single requests (a window that vanished while we looked) are not fatal.
     const X11ErrorTrap trap(display.get());
-    return hasWindowWithTitle(display.get(), title);
+    return findWindowWithTitle(display.get(), title);
 }
 
 } // namespace wm

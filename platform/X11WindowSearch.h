@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace wm {
 
 // Whether the X server has a program window titled exactly `title`: under a window manager,
@@ -11,5 +13,7 @@ namespace wm {
 // do not count: Qt keeps unmapped helper windows named after the application. False when no
 // display can be opened.
 bool x11WindowWithTitleExists(const QString& title);
+// The X window id of such a window, the first one found.
+std::optional<unsigned long> x11WindowWithTitle(const QString& title);
 
 } // namespace wm

@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/X11WindowSearch.h"
+#include "platform/x11/WindowOwner.h"
 #include "shell/Preview.h"
 #include "shell/frmAbout.h"
 
@@ -31,6 +32,9 @@ void Main(const QString& command, const std::function<bool(const QString&)>& fir
     if (mode == QStringLiteral("/p")) {
         showPreview(command);
     } else if (mode == QStringLiteral("/c")) {
+        // Asked for while a board runs full screen (the user opens the screensaver's settings),
+        // the about box shows in front of it as the board's own.
+        ownTheWindowsShownFromNowOnByWindowTitled(QStringLiteral("screensaverBK"));
         frmAbout::show();
     } else if (mode == QStringLiteral("/s")) {
         if (firstInstance(QStringLiteral("screensaverBK")))

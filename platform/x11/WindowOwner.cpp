@@ -1,5 +1,7 @@
 #include "platform/x11/WindowOwner.h"
 
+#include "platform/X11WindowSearch.h"
+
 #include <QEvent>
 #include <QList>
 #include <QPointer>
@@ -10,6 +12,8 @@ namespace wm {
 namespace {
 
 QPointer<QWidget> owner;
+// The window of another process that owns ours instead, as Qt knows a foreign window.
+QPointer<QWindow> foreignOwner;
 // The windows given to it, also unloaded ones (null).
 QList<QPointer<QWidget>> owned;
 
@@ -45,16 +49,26 @@ void ownTheWindowsShownFromNowOn(QWidget* newOwner)
     newOwner->windowHandle()->installEventFilter(new OwnerClicks(newOwner));
 }
 
+void ownTheWindowsShownFromNowOnByWindowTitled(const QString& title)
+{
+    if (const std::optional<unsigned long> id = x11WindowWithTitle(title))
+        foreignOwner = QWindow::fromWinId(static_cast<WId>(*id));
+}
+
 void giveToOwner(QWidget* window)
 {
-    if (!owner || window == owner || window->parentWidget())
+    if ((!owner && !foreignOwner) || window == owner || window->parentWidget())
         return;
-    owned.removeAll(nullptr);
-    if (!owned.contains(window))
-        owned.append(window);
+    QWindow* ownerWindow = foreignOwner;
+    if (owner) {
+        owned.removeAll(nullptr);
+        if (!owned.contains(window))
+            owned.append(window);
+        ownerWindow = owner->windowHandle();
+    }
     // Qt states the transient parent (WM_TRANSIENT_FOR) of dialogs and tool windows only.
     window->winId();
-    window->windowHandle()->setTransientParent(owner->windowHandle());
+    window->windowHandle()->setTransientParent(ownerWindow);
 }
 
 } // namespace wm

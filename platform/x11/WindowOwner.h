@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace wm {
@@ -16,6 +17,11 @@ namespace wm {
 
 // Makes `owner` the owner of every window of ours shown from now on (the board, once).
 void ownTheWindowsShownFromNowOn(QWidget* owner);
+// Makes the program window titled `title` of another process on the display (the board of
+// another run), when there is one, the owner of every window of ours shown from now on: a
+// window of ours comes in front of it also while it covers the screen. A click on it hides
+// nothing of ours.
+void ownTheWindowsShownFromNowOnByWindowTitled(const QString& title);
 // Gives a top-level window of ours, not yet shown, to the owner when there is one.
 void giveToOwner(QWidget* window);
 

@@ -130,8 +130,22 @@ void WindowPlacement::windowEvent(QEvent* e)
             knownFrame(frame_) = *frame;
             if (*frame != centredWith_)
                 centreWithFrame(*frame);
+        } else if (x11WindowManagerName() == "i3") {
+            centreInUnstatedFrame();
         }
     }
+}
+
+void WindowPlacement::centreInUnstatedFrame()
+{
+    // i3 states no frame, and puts the corner of its frame where a window it maps has its
+    // client area; asked to move the framed window, it puts the client area where asked. The
+    // frame is the window it holds the client in.
+    const std::optional<QMargins> frame = x11FrameAroundClient(window_);
+    if (!frame)
+        return;
+    awaitingFrame_ = false;
+    centreWithFrame(*frame);
 }
 
 void WindowPlacement::askForFullScreenAgain()

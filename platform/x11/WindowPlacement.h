@@ -43,6 +43,7 @@ private:
 
     void takePlace();
     void centreWithFrame(const QMargins& frame);
+    void centreInUnstatedFrame();
     void askForFullScreenAgain();
     void keepPlaceInFrame();
 

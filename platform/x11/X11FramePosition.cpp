@@ -2,6 +2,8 @@
 
 #include "platform/x11/X11Property.h"
 
+#include <QRect>
+
 #include <X11/Xlib.h>
 
 namespace wm {
@@ -31,9 +33,22 @@ QPoint onRoot(Display* display, Window window)
     return {x, y};
 }
 
-} // namespace
+// A window's place on the root window and its size.
+QRect onRootWithSize(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return {};
+    return {onRoot(display, window), QSize(attributes.width, attributes.height)};
+}
 
-std::optional<QPoint> x11ClientOffsetInFrame(QWidget* window)
+// The client area and the outside of the window manager's frame around it, on the root window.
+struct FramedClient {
+    QRect client;
+    QRect frame;
+};
+
+std::optional<FramedClient> framedClient(QWidget* window)
 {
     const Window id = x11WindowOf(window);
     if (!id)
@@ -46,9 +61,33 @@ std::optional<QPoint> x11ClientOffsetInFrame(QWidget* window)
     for (std::optional<Window> parent = parentOf(display, frame); parent && *parent != root;
          parent = parentOf(display, frame))
         frame = *parent;
-    if (frame == id || trap.failed())
+    if (frame == id)
         return std::nullopt;
-    return onRoot(display, id) - onRoot(display, frame);
+    const FramedClient framed{onRootWithSize(display, id), onRootWithSize(display, frame)};
+    if (trap.failed())
+        return std::nullopt;
+    return framed;
+}
+
+} // namespace
+
+std::optional<QPoint> x11ClientOffsetInFrame(QWidget* window)
+{
+    const std::optional<FramedClient> framed = framedClient(window);
+    if (!framed)
+        return std::nullopt;
+    return framed->client.topLeft() - framed->frame.topLeft();
+}
+
+std::optional<QMargins> x11FrameAroundClient(QWidget* window)
+{
+    const std::optional<FramedClient> framed = framedClient(window);
+    if (!framed)
+        return std::nullopt;
+    const QRect& client = framed->client;
+    const QRect& frame = framed->frame;
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
 }
 
 } // namespace wm

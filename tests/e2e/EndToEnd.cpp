@@ -326,11 +326,22 @@ WindowInfo EndToEndTest::windowInfo(const QString& windowId) const
 
 bool EndToEndTest::isFramed(const QString& windowId) const
 {
-    const QString tree = runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-int"),
-                                                                    QStringLiteral("-id"), windowId});
+    return outermostWindow(windowId) != windowId;
+}
+
+QString EndToEndTest::outermostWindow(const QString& windowId) const
+{
     static const QRegularExpression root(QStringLiteral(R"(Root window id: (\d+))"));
     static const QRegularExpression parent(QStringLiteral(R"(Parent window id: (\d+))"));
-    return root.match(tree).captured(1) != parent.match(tree).captured(1);
+    QString window = windowId;
+    for (;;) {
+        const QString tree = runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-int"),
+                                                                        QStringLiteral("-id"), window});
+        const QString above = parent.match(tree).captured(1);
+        if (above.isEmpty() || above == root.match(tree).captured(1))
+            return window;
+        window = above;
+    }
 }
 
 bool EndToEndTest::isManaged(const QString& windowId) const
@@ -354,7 +365,9 @@ std::optional<QMargins> EndToEndTest::frameExtents(const QString& windowId) cons
 
 QRect EndToEndTest::frameGeometry(const QString& windowId) const
 {
-    return windowInfo(windowId).geometry.marginsAdded(frameExtents(windowId).value_or(QMargins()));
+    if (const std::optional<QMargins> extents = frameExtents(windowId))
+        return windowInfo(windowId).geometry.marginsAdded(*extents);
+    return windowInfo(outermostWindow(windowId)).geometry;
 }
 
 bool EndToEndTest::frameIsCentred(const QString& windowId) const
@@ -378,6 +391,28 @@ QStringList EndToEndTest::netWmState(const QString& windowId) const
 QString EndToEndTest::activeWindow() const
 {
     return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+}
+
+QString EndToEndTest::keyboardFocus() const
+{
+    return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed();
+}
+
+QStringList EndToEndTest::stacking() const
+{
+    const QString text =
+        runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+    for (const QRegularExpressionMatch& match : id.globalMatch(text))
+        ids.append(QString::number(match.captured().toULongLong(nullptr, 16)));
+    return ids;
+}
+
+bool EndToEndTest::inFrontOf(const QString& window, const QString& other) const
+{
+    const QStringList order = stacking();
+    return order.contains(window) && order.indexOf(window) > order.indexOf(other);
 }
 
 bool EndToEndTest::carriesProgramIcon(const QString& windowId) const

@@ -130,8 +130,11 @@ protected:
 
     // What a window manager has made of a window: whether it sits in a frame of the manager
     // (its parent is not the root window), the outside of that frame (the client area grown
-    // by _NET_FRAME_EXTENTS), its _NET_WM_STATE atoms, and the active window.
+    // by _NET_FRAME_EXTENTS, or for a manager that does not state them (i3) the outermost
+    // window holding it), its _NET_WM_STATE atoms, and the active window.
     bool isFramed(const QString& windowId) const;
+    // The top-level window that holds the window: the manager's frame, or itself.
+    QString outermostWindow(const QString& windowId) const;
     // Whether a window manager has taken the window on (it has set its WM_STATE), framed or not.
     bool isManaged(const QString& windowId) const;
     QRect frameGeometry(const QString& windowId) const;
@@ -141,6 +144,11 @@ protected:
     std::optional<QMargins> frameExtents(const QString& windowId) const;
     QStringList netWmState(const QString& windowId) const;
     QString activeWindow() const;
+    // The window that has the keyboard focus on the X server.
+    QString keyboardFocus() const;
+    // The window manager's stacking order, bottom first (_NET_CLIENT_LIST_STACKING).
+    QStringList stacking() const;
+    bool inFrontOf(const QString& window, const QString& other) const;
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.
     bool carriesProgramIcon(const QString& windowId) const;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -66,7 +69,35 @@ protected:
         return inSession;
     }
 
+    // sway's node of an X11 window, from its layout tree; empty when there is none.
+    QJsonObject swayNode(const QString& windowId) const
+    {
+        const QJsonDocument tree = QJsonDocument::fromJson(
+            this->runOnDisplay(QStringLiteral("swaymsg"),
+                               {QStringLiteral("-t"), QStringLiteral("get_tree"), QStringLiteral("-r")})
+                .toUtf8());
+        return nodeOfWindow(tree.object(), windowId.toLongLong());
+    }
+    bool shownBySway(const QString& windowId) const
+    {
+        return swayNode(windowId).value(QStringLiteral("visible")).toBool();
+    }
+
     WaylandSession session;
+
+private:
+    static QJsonObject nodeOfWindow(const QJsonObject& node, qint64 window)
+    {
+        if (node.value(QStringLiteral("window")).toInteger() == window)
+            return node;
+        for (const char* children : {"nodes", "floating_nodes"}) {
+            for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) {
+                if (const QJsonObject found = nodeOfWindow(child.toObject(), window); !found.isEmpty())
+                    return found;
+            }
+        }
+        return {};
+    }
 };
 
 // A fixture's tests run in each compositor of a table ("weston", "sway"), named after it.

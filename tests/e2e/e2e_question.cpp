@@ -6,12 +6,8 @@
 #include "tests/e2e/WindowManager.h"
 #include "tests/e2e/X11HostWindow.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <csignal>
-#include <functional>
 
 namespace wm::e2e {
 namespace {
@@ -229,22 +225,6 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager, ::testing::
 // The board covers the screen, the dialog it opens shows in front of it with the focus.
 class QuestionInFrontOfTheBoard : public QuestionUnderWindowManager {
 protected:
-    // The window manager's stacking order, bottom first.
-    QStringList stacking() const
-    {
-        const QString text = runOnDisplay(QStringLiteral("xprop"),
-                                          {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-        QStringList ids;
-        static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
-        for (const QRegularExpressionMatch& match : id.globalMatch(text))
-            ids.append(QString::number(match.captured().toULongLong(nullptr, 16)));
-        return ids;
-    }
-    bool inFrontOf(const QString& window, const QString& other) const
-    {
-        const QStringList order = stacking();
-        return order.contains(window) && order.indexOf(window) > order.indexOf(other);
-    }
     bool activeInFront(const QString& dialog, const QString& board) const
     {
         return windowInfo(dialog).viewable && activeWindow() == dialog && inFrontOf(dialog, board);
@@ -356,6 +336,11 @@ TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
     EXPECT_TRUE(waitUntil([&] { return colourOverThePanel() != QStringLiteral("ff00ff"); }, 5s));
 }
 
+// xfwm4 keeps a full-screen window above the panels only while it has the focus: a window
+// that takes the focus, one transient for it too, sends it back to the layer it had before
+// it went full screen, with its transients. The one layer above the panels that does not
+// follow the focus is that of _NET_WM_STATE_ABOVE, which xfwm4 refuses a full-screen window
+// and takes away from one going full screen.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanel,
                          ::testing::Values("openbox", "metacity", "i3", "kwin_x11"),
                          WindowManagerName());
@@ -394,35 +379,12 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionDialogWithoutMinimise,
 
 // In a sway session the board and its dialogs are X11 windows on XWayland, stacked and
 // focused by sway itself: it shows over a full-screen window only the windows transient for
-// it, and gives none of them the keyboard.
+// it, and gives none of them the keyboard. It centres every floating window it maps and
+// every one that asks to move or resize, so the dialog shows in the middle of the screen
+// rather than at its place.
 class QuestionInSwaySession : public InWaylandSession<QuestionEndToEnd> {
 protected:
     QuestionInSwaySession() : InWaylandSession<QuestionEndToEnd>(QStringLiteral("sway")) {}
-
-    // sway's node of an X11 window, from its layout tree.
-    QJsonObject swayNode(const QString& windowId) const
-    {
-        const QJsonDocument tree = QJsonDocument::fromJson(
-            runOnDisplay(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree"), QStringLiteral("-r")})
-                .toUtf8());
-        const qint64 wanted = windowId.toLongLong();
-        std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) {
-            if (node.value(QStringLiteral("window")).toInteger() == wanted)
-                return node;
-            for (const char* children : {"nodes", "floating_nodes"}) {
-                for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) {
-                    if (const QJsonObject found = find(child.toObject()); !found.isEmpty())
-                        return found;
-                }
-            }
-            return QJsonObject();
-        };
-        return find(tree.object());
-    }
-    QString keyboardFocus() const
-    {
-        return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed();
-    }
 };
 
 TEST_F(QuestionInSwaySession, TheDialogShowsOverTheFullScreenBoardWithTheKeyboard)
@@ -431,7 +393,7 @@ TEST_F(QuestionInSwaySession, TheDialogShowsOverTheFullScreenBoardWithTheKeyboar
     ASSERT_FALSE(dialog.isEmpty());
     const std::optional<QString> board = waitForWindow(boardTitle);
     ASSERT_TRUE(board);
-    EXPECT_TRUE(waitUntil([&] { return swayNode(dialog).value(QStringLiteral("visible")).toBool(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return shownBySway(dialog); }, 5s));
     EXPECT_TRUE(waitUntil([&] { return keyboardFocus() == dialog; }, 5s)) << keyboardFocus().toStdString();
     const QJsonObject boardNode = swayNode(*board);
     EXPECT_EQ(boardNode.value(QStringLiteral("fullscreen_mode")).toInt(), 1);
@@ -441,7 +403,7 @@ TEST_F(QuestionInSwaySession, TheDialogShowsOverTheFullScreenBoardWithTheKeyboar
     click(1200, 420);
     EXPECT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
     clickQuestionArea();
-    EXPECT_TRUE(waitUntil([&] { return swayNode(dialog).value(QStringLiteral("visible")).toBool(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return shownBySway(dialog); }, 5s));
     EXPECT_TRUE(waitUntil([&] { return keyboardFocus() == dialog; }, 5s)) << keyboardFocus().toStdString();
 }
 

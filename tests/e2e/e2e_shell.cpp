@@ -108,7 +108,7 @@ TEST_F(ShellEndToEnd, ThePreviewFillsTheHostWindowAndEndsWithIt)
     ASSERT_EQ(children.size(), 1);
     EXPECT_EQ(placeInParent(children.first()), QRect(0, 0, 152, 112));
     EXPECT_TRUE(waitUntil([&] { return windowInfo(children.first()).viewable; }, 5s));
-    EXPECT_EQ(runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed(), host.windowId())
+    EXPECT_EQ(keyboardFocus(), host.windowId())
         << "the preview took the focus";
     EXPECT_TRUE(preview.isRunning());
 
@@ -314,7 +314,8 @@ protected:
 
     void expectCentredInItsFrame(const QString& window, Centred when = Centred::Settled) const
     {
-        ASSERT_TRUE(waitUntil([&] { return isFramed(window) && frameExtents(window).has_value(); }, 5s));
+        ASSERT_TRUE(waitUntil(
+            [&] { return isFramed(window) && (when == Centred::Settled || frameExtents(window).has_value()); }, 5s));
         const bool centred = when == Centred::AtOnce ? frameIsCentred(window)
                                                      : waitUntil([&] { return frameIsCentred(window); }, 3s);
         const QRect frame = frameGeometry(window);
@@ -338,10 +339,11 @@ TEST_P(AboutBoxUnderWindowManager, TheAboutBoxOpensCentredInItsFrame)
         << netWmState(*about).join(u' ').toStdString();
 }
 
-TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
+TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredInFrontOfTheBoardAndComesBackThere)
 {
     ProgramRun& run = start({QStringLiteral("/s")});
-    ASSERT_TRUE(waitForWindow(boardTitle)) << run.errorOutput().toStdString();
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board) << run.errorOutput().toStdString();
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
         // The middle of "Options": 0, 8520 twips, 1095 x 375.
@@ -349,20 +351,72 @@ TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredAndComesBackThere)
         const std::optional<QString> options = waitForWindow(optionsTitle);
         ASSERT_TRUE(options) << "no options window; the program said: " << run.errorOutput().toStdString();
         expectCentredInItsFrame(*options);
+        EXPECT_TRUE(waitUntil([&] { return activeWindow() == *options && inFrontOf(*options, *board); }, 5s))
+            << "active " << activeWindow().toStdString() << ", stacking " << stacking().join(u' ').toStdString();
+        EXPECT_TRUE(netWmState(*board).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")));
         // The middle of Cancel (2880, 2520 twips, 1215 x 495), which hides the window.
         clickIn(*options, 232, 184);
         ASSERT_TRUE(waitUntil([this] { return visibleWindows(optionsTitle).isEmpty(); }, 5s));
     }
 }
 
-// i3 tiles or puts a floating window's frame where the window asked to be, and says nothing of
-// its frame; awesome moves the options window as it comes back.
+// i3 puts a floating window's frame where the window asked to be and says nothing of its
+// frame, so a window centres itself only once framed; awesome moves the options window as it
+// comes back.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, AboutBoxUnderWindowManager,
                          ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11", "awesome"),
                          WindowManagerName());
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11"),
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11"),
                          WindowManagerName());
+
+// The user opens the screensaver's settings while another run's board covers the screen:
+// the about box shows in front of the board, with the focus, and the board stays full screen.
+class AboutBoxOverARunningBoard : public ShellUnderWindowManager {};
+
+TEST_P(AboutBoxOverARunningBoard, ShowsActiveInFrontOfTheFullScreenBoard)
+{
+    ProgramRun& boardRun = start({QStringLiteral("/s")});
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board) << boardRun.errorOutput().toStdString();
+    const auto fullScreen = [&] { return netWmState(*board).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")); };
+    ASSERT_TRUE(waitUntil(fullScreen, 5s));
+
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == *about && inFrontOf(*about, *board); }, 5s))
+        << "active " << activeWindow().toStdString() << ", stacking " << stacking().join(u' ').toStdString();
+    EXPECT_TRUE(fullScreen());
+    EXPECT_EQ(windowInfo(*board).geometry, QRect(0, 0, 1920, 1080));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, AboutBoxOverARunningBoard,
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11", "awesome"),
+                         WindowManagerName());
+
+// In a sway session, which shows over a full-screen window only the windows transient for it.
+// It gives the about box no keyboard (as it gives none to a window it maps over a full-screen
+// one), and its X11 manager lets a program move the focus only among the program's own
+// windows: the keyboard stays with the board until the user clicks the about box.
+class AboutBoxInSwaySession : public InWaylandSession<ShellEndToEnd> {
+protected:
+    AboutBoxInSwaySession() : InWaylandSession<ShellEndToEnd>(QStringLiteral("sway")) {}
+};
+
+TEST_F(AboutBoxInSwaySession, ShowsOverARunningFullScreenBoard)
+{
+    ProgramRun& boardRun = start({QStringLiteral("/s")});
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board) << boardRun.errorOutput().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return swayNode(*board).value(QStringLiteral("fullscreen_mode")).toInt() == 1; }, 5s));
+
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return shownBySway(*about); }, 5s));
+    EXPECT_EQ(swayNode(*board).value(QStringLiteral("fullscreen_mode")).toInt(), 1);
+}
 
 using ShellOnTwoMonitorsUnderWindowManager = OnTwoMonitors<ShellUnderWindowManager>;
 
