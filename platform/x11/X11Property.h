@@ -46,8 +46,7 @@ std::optional<std::vector<long>> readX11Longs(XDisplay* display, XWindowId windo
 void writeX11Atoms(XDisplay* display, XWindowId window, const char* property, const std::vector<const char*>& atoms);
 
 // Sends the window manager a request about a window: a client message of the named type
-// with up to five 32-bit items, to the root window, as the window manager specification
-// asks of clients.
+// with up to five 32-bit items, to the root window, as EWMH asks of clients.
 void sendX11Request(XDisplay* display, XWindowId window, const char* type, const std::vector<long>& items);
 
 // Failed requests on a display, caught rather than reported: Xlib sends every error of the
