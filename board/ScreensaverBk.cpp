@@ -65,7 +65,7 @@ ScreensaverBk::ScreensaverBk()
     : cursorLeft(floatingCursorDesignLeft), cursorTop(floatingCursorDesignTop), nameLeft(spiritNameDesignLeft)
 {
     setFrame(Frame::None);
-    setWindowTitle(QStringLiteral("screensaverBK"));
+    setWindowTitle(boardWindowTitle);
     setProgramIcon();
     setBackColor(vbColor(0x00004000));
     setPicture(QPixmap(QString::fromLatin1(resource::boardPicture)));

@@ -3,6 +3,7 @@
 #include "board/SpiritNameLabel.h"
 #include "platform/Form.h"
 
+#include <QString>
 #include <cstdint>
 
 class QTimer;
@@ -11,6 +12,9 @@ namespace wm {
 
 class BoardSprites;
 class Label;
+
+// The board's window title, by which another run of the program finds a running board.
+inline const QString boardWindowTitle = QStringLiteral("screensaverBK");
 
 // The spirit board: the program's one window in running mode, borderless over the whole
 // primary screen. Its load handler sets up the run (the spirit, the runes, the damned

@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -69,15 +68,6 @@ void syncFolder(const QString& folder)
         ::fsync(opened.get());
 }
 
-int lockExclusively(int fd, int how = 0)
-{
-    int result;
-    do
-        result = ::flock(fd, LOCK_EX | how);
-    while (result != 0 && errno == EINTR);
-    return result;
-}
-
 // The program's temporaries of the file named fileName, or of any file when it is empty.
 QRegularExpression temporariesOf(const QString& fileName)
 {
@@ -98,7 +88,7 @@ void removeTemporaries(const QString& folder, const QRegularExpression& temporar
         // Only a plain file that no running replacement holds, still under its name once
         // locked: a replacement locks its temporary from its creation to its rename.
         if (temporary && ::fstat(temporary.get(), &info) == 0 && S_ISREG(info.st_mode)
-            && lockExclusively(temporary.get(), LOCK_NB) == 0 && temporary.isNamedBy(path))
+            && temporary.tryLockExclusively() == 0 && temporary.isNamedBy(path))
             ::unlink(path.constData());
     }
 }
@@ -158,8 +148,8 @@ void PendingReplacement::createTemporary()
         }
         if (faultAt(AtomicStep::TemporaryNamed))
             fail(EIO);
-        if (lockExclusively(temporary.get()) != 0)
-            fail(errno);
+        if (const int error = temporary.lockExclusively(); error != 0)
+            fail(error);
         if (temporary.isNamedBy(temporaryName))
             return;
     }

@@ -1,6 +1,7 @@
 #include "platform/DataFile.h"
 
 #include "platform/DataError.h"
+#include "platform/OpenFile.h"
 #include "platform/SystemFile.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace wm {
 namespace {
@@ -42,28 +42,6 @@ DataError notARegularFile(const QString& path)
 {
     return DataError(Failure::DeviceIoError, path, QStringLiteral("not a regular file"));
 }
-
-// Closes a descriptor when its scope ends.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd(fd) {}
-    ~OpenFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    // Closes it now: 0, or the errno of a failed close.
-    int close()
-    {
-        const int result = ::close(std::exchange(fd, -1));
-        return result == 0 ? 0 : errno;
-    }
-
-    int fd;
-};
 
 // Opens a file for appending without waiting (a pipe nobody reads fails with ENXIO at once
 // instead of blocking), and tells whether the open created it.
@@ -130,10 +108,10 @@ QByteArray readDataFile(const QString& path)
 {
     // Opening a pipe without O_NONBLOCK would wait for a writer.
     const OpenFile file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.fd < 0)
+    if (!file)
         throw DataError(readFailure(path), path);
     struct stat status {};
-    if (::fstat(file.fd, &status) != 0)
+    if (::fstat(file.get(), &status) != 0)
         throw DataError(Failure::DeviceIoError, path);
     if (S_ISDIR(status.st_mode))
         throw DataError(readFailure(path), path);
@@ -141,7 +119,7 @@ QByteArray readDataFile(const QString& path)
         throw notARegularFile(path);
     QByteArray bytes;
     bytes.reserve(status.st_size);
-    if (readAll(file.fd, bytes) != 0)
+    if (readAll(file.get(), bytes) != 0)
         throw DataError(Failure::DeviceIoError, path);
     return bytes;
 }
@@ -151,20 +129,20 @@ void appendDataFile(const QString& path, const QByteArray& bytes)
     const QByteArray name = QFile::encodeName(path);
     bool created = false;
     OpenFile file(openForAppend(name, created));
-    if (file.fd < 0 && errno == ENXIO)
+    if (!file && errno == ENXIO)
         throw notARegularFile(path);
-    if (file.fd < 0)
+    if (!file)
         throw DataError(DataError::failureOfSystemError(errno), path);
     struct stat status {};
-    if (::fstat(file.fd, &status) != 0)
+    if (::fstat(file.get(), &status) != 0)
         throw DataError(DataError::failureOfSystemError(errno), path);
     if (!S_ISREG(status.st_mode))
         throw notARegularFile(path);
 
-    int error = writeAll(file.fd, bytes);
+    int error = writeAll(file.get(), bytes);
     // A part of the bytes may have reached the file before the disk filled up.
     if (error != 0 && !created)
-        static_cast<void>(::ftruncate(file.fd, status.st_size));
+        static_cast<void>(::ftruncate(file.get(), status.st_size));
     if (const int closeError = file.close(); error == 0)
         error = closeError;
     if (error != 0 && created)

@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include <fcntl.h>
-#include <sys/file.h>
 
 namespace wm {
 namespace {
@@ -26,12 +25,8 @@ OpenFile lockedFile(const QString& path)
         OpenFile file(openToLock(name));
         if (!file)
             return file;
-        int result;
-        do
-            result = ::flock(file.get(), LOCK_EX);
-        while (result != 0 && errno == EINTR);
-        if (result != 0)
-            throw DataError(DataError::failureOfSystemError(errno), path);
+        if (const int error = file.lockExclusively(); error != 0)
+            throw DataError(DataError::failureOfSystemError(error), path);
         if (file.isNamedBy(name))
             return file;
     }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -33,6 +34,10 @@ public:
         const int closing = std::exchange(fd, -1);
         return ::close(closing) == 0 ? 0 : errno;
     }
+    // Takes an exclusive lock (flock) on it: waiting while another holds one, or trying once.
+    // 0 when it is taken, else the errno of the failure (EWOULDBLOCK: held by another).
+    int lockExclusively() const { return lock(LOCK_EX); }
+    int tryLockExclusively() const { return lock(LOCK_EX | LOCK_NB); }
     // Whether path (a native path, links followed) still leads to this very file: nobody has
     // removed it or put another file in its place since it was opened.
     bool isNamedBy(const QByteArray& path) const
@@ -44,6 +49,15 @@ public:
     }
 
 private:
+    int lock(int operation) const
+    {
+        int result;
+        do
+            result = ::flock(fd, operation);
+        while (result != 0 && errno == EINTR);
+        return result == 0 ? 0 : errno;
+    }
+
     int fd;
 };
 

@@ -4,14 +4,12 @@
 #include <unistd.h>
 
 namespace wm {
-namespace {
 
-template <typename Write>
-int writeWhole(QByteArrayView bytes, Write&& write)
+int writeAll(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = write(bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
+        const ssize_t written = ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
@@ -21,20 +19,6 @@ int writeWhole(QByteArrayView bytes, Write&& write)
         done += written;
     }
     return 0;
-}
-
-} // namespace
-
-int writeAll(int fd, QByteArrayView bytes)
-{
-    return writeWhole(bytes, [fd](const char* data, size_t size, qsizetype) { return ::write(fd, data, size); });
-}
-
-int writeAllAt(int fd, QByteArrayView bytes, off_t offset)
-{
-    return writeWhole(bytes, [fd, offset](const char* data, size_t size, qsizetype done) {
-        return ::pwrite(fd, data, size, offset + done);
-    });
 }
 
 int readAll(int fd, QByteArray& into)

@@ -1,6 +1,6 @@
 #include "platform/X11Display.h"
 
-#include <QGuiApplication>
+#include "platform/x11/X11Property.h"
 
 #include <X11/Xlib.h>
 
@@ -8,10 +8,8 @@ namespace wm {
 
 QByteArray qtX11DisplayName()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->display())
-        return {};
-    return QByteArray(DisplayString(x11->display()));
+    Display* display = qtX11Display();
+    return display ? QByteArray(DisplayString(display)) : QByteArray();
 }
 
 } // namespace wm

@@ -27,18 +27,6 @@ struct XFreeDeleter {
     }
 };
 
-std::optional<QString> netWmName(Display* display, Window window)
-{
-    const Atom netWmNameAtom = XInternAtom(display, "_NET_WM_NAME", True);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
-    if (netWmNameAtom == None || utf8 == None)
-        return std::nullopt;
-    const std::optional<X11PropertyValue> name = readX11Property(display, window, netWmNameAtom, utf8);
-    if (!name || name->format != 8)
-        return std::nullopt;
-    return QString::fromUtf8(name->bytes);
-}
-
 std::optional<QString> wmName(Display* display, Window window)
 {
     XTextProperty property{};
@@ -63,9 +51,9 @@ bool isViewable(Display* display, Window window)
 
 bool hasTitle(Display* display, Window window, const QString& title)
 {
-    std::optional<QString> name = netWmName(display, window);
-    if (!name)
-        name = wmName(display, window);
+    if (const std::optional<QByteArray> name = readX11NetWmName(display, window))
+        return QString::fromUtf8(*name) == title;
+    const std::optional<QString> name = wmName(display, window);
     return name && *name == title;
 }
 

@@ -34,10 +34,10 @@ void Main(const QString& command, const std::function<bool(const QString&)>& fir
     } else if (mode == QStringLiteral("/c")) {
         // Asked for while a board runs full screen (the user opens the screensaver's settings),
         // the about box shows in front of it as the board's own.
-        ownTheWindowsShownFromNowOnByWindowTitled(QStringLiteral("screensaverBK"));
+        ownTheWindowsShownFromNowOnByWindowTitled(boardWindowTitle);
         frmAbout::show();
     } else if (mode == QStringLiteral("/s")) {
-        if (firstInstance(QStringLiteral("screensaverBK")))
+        if (firstInstance(boardWindowTitle))
             ScreensaverBk::show();
     } else if (mode == QStringLiteral("/a")) {
         // Nothing to open: the program ends when Main returns.

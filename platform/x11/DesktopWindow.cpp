@@ -27,9 +27,7 @@ void DesktopWindow::setFrame(WindowFrame frame)
         // manager it is a utility window (showInFront): managers place a dialog over its
         // owner's middle rather than where the program puts it, and some (metacity) keep only
         // windows of a transient kind above their owner.
-        window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
-        break;
+        [[fallthrough]];
     case WindowFrame::FixedDialog:
         window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                 | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -2,8 +2,8 @@
 
 #include "platform/x11/DesktopWindow.h"
 #include "platform/x11/X11CentreGravity.h"
+#include "platform/x11/X11FrameAroundClient.h"
 #include "platform/x11/X11FrameExtents.h"
-#include "platform/x11/X11FramePosition.h"
 #include "platform/x11/X11HiddenMove.h"
 #include "platform/x11/X11WindowManager.h"
 
@@ -172,9 +172,9 @@ void WindowPlacement::keepPlaceInFrame()
         awaitingFramedPlace_ = false;
         return;
     }
-    const std::optional<QPoint> offset = x11ClientOffsetInFrame(window_);
+    const std::optional<QMargins> frame = x11FrameAroundClient(window_);
     const QPoint clientTopLeft = boardScreen().topLeft() + place_;
-    if (!offset || window_->geometry().topLeft() != clientTopLeft + *offset)
+    if (!frame || window_->geometry().topLeft() != clientTopLeft + QPoint(frame->left(), frame->top()))
         return;
     awaitingFramedPlace_ = false;
     window_->setGeometry(QRect(clientTopLeft, window_->size()));

@@ -4,7 +4,6 @@
 #include "platform/x11/X11Property.h"
 
 #include <QWidget>
-#include <algorithm>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -26,11 +25,8 @@ bool managerOffers(Display* display, Atom feature)
     const Window root = DefaultRootWindow(display);
     const std::optional<X11PropertyValue> offered =
         readX11Property(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
-    if (!offered || !readX11Longs(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
-                                  XA_WINDOW, 1))
-        return false;
-    const std::vector<long> atoms = offered->longs();
-    return std::find(atoms.begin(), atoms.end(), static_cast<long>(feature)) != atoms.end();
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    return offered && readX11Longs(display, root, check, XA_WINDOW, 1) && offered->holds(static_cast<long>(feature));
 }
 
 } // namespace

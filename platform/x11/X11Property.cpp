@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include <X11/Xatom.h>
@@ -46,6 +47,12 @@ std::vector<long> X11PropertyValue::longs() const
     return std::vector<long>(items, items + count);
 }
 
+bool X11PropertyValue::holds(long item) const
+{
+    const std::vector<long> items = longs();
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
 std::optional<X11PropertyValue> readX11Property(Display* display, Window window, Atom property, Atom type,
                                                 long maxItems)
 {
@@ -70,6 +77,16 @@ std::optional<std::vector<long>> readX11Longs(Display* display, Window window, A
     if (!value || value->format != 32 || value->count != count)
         return std::nullopt;
     return value->longs();
+}
+
+std::optional<QByteArray> readX11NetWmName(XDisplay* display, XWindowId window)
+{
+    const std::optional<X11PropertyValue> name =
+        readX11Property(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                        XInternAtom(display, "UTF8_STRING", False));
+    if (!name || name->format != 8)
+        return std::nullopt;
+    return name->bytes;
 }
 
 void writeX11Atoms(XDisplay* display, XWindowId window, const char* property, const std::vector<const char*>& atoms)

@@ -31,6 +31,8 @@ struct X11PropertyValue {
 
     // The items of a format-32 property (cardinals, atoms, window ids).
     std::vector<long> longs() const;
+    // Whether one of them is item (an atom in a list of atoms).
+    bool holds(long item) const;
 };
 
 // Reads a window's property of the given type (AnyPropertyType for any): nothing when the
@@ -41,6 +43,9 @@ std::optional<X11PropertyValue> readX11Property(XDisplay* display, XWindowId win
 // A format-32 property's items when it holds exactly `count` of them.
 std::optional<std::vector<long>> readX11Longs(XDisplay* display, XWindowId window, XAtom property, XAtom type,
                                                unsigned long count);
+
+// A window's _NET_WM_NAME, its name in UTF-8: nothing when it has none.
+std::optional<QByteArray> readX11NetWmName(XDisplay* display, XWindowId window);
 
 // Replaces a window's property by a list of atoms, named.
 void writeX11Atoms(XDisplay* display, XWindowId window, const char* property, const std::vector<const char*>& atoms);

@@ -26,10 +26,7 @@ QByteArray x11WindowManagerName()
         display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW, 1);
     if (!check)
         return {};
-    const std::optional<X11PropertyValue> name =
-        readX11Property(display, static_cast<Window>(check->front()), XInternAtom(display, "_NET_WM_NAME", False),
-                        XInternAtom(display, "UTF8_STRING", False));
-    return name && name->format == 8 ? name->bytes : QByteArray();
+    return readX11NetWmName(display, static_cast<Window>(check->front())).value_or(QByteArray());
 }
 
 bool x11HasNetWmState(QWidget* window, const char* state)
@@ -40,14 +37,7 @@ bool x11HasNetWmState(QWidget* window, const char* state)
     Display* display = qtX11Display();
     const std::optional<X11PropertyValue> states =
         readX11Property(display, id, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM);
-    if (!states)
-        return false;
-    const long wanted = static_cast<long>(XInternAtom(display, state, False));
-    for (const long atom : states->longs()) {
-        if (atom == wanted)
-            return true;
-    }
-    return false;
+    return states && states->holds(static_cast<long>(XInternAtom(display, state, False)));
 }
 
 void x11RequestNetWmState(QWidget* window, bool add, const char* state)

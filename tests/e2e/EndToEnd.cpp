@@ -352,15 +352,11 @@ bool EndToEndTest::isManaged(const QString& windowId) const
 
 std::optional<QMargins> EndToEndTest::frameExtents(const QString& windowId) const
 {
-    const QString text =
-        runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
-    static const QRegularExpression extents(QStringLiteral(R"(= (\d+), (\d+), (\d+), (\d+))"));
-    const QRegularExpressionMatch match = extents.match(text);
-    if (!match.hasMatch())
+    const QStringList borders = propertyItems(windowId, QStringLiteral("_NET_FRAME_EXTENTS"));
+    if (borders.size() != 4)
         return std::nullopt;
     // left, right, top, bottom
-    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
-                    match.captured(4).toInt());
+    return QMargins(borders[0].toInt(), borders[2].toInt(), borders[1].toInt(), borders[3].toInt());
 }
 
 QRect EndToEndTest::frameGeometry(const QString& windowId) const
@@ -378,14 +374,23 @@ bool EndToEndTest::frameIsCentred(const QString& windowId) const
            && std::abs(2 * (frame.y() - screen.y()) + frame.height() - screen.height()) <= 2;
 }
 
+QStringList EndToEndTest::propertyItems(const QString& windowId, const QString& property,
+                                        const QString& format) const
+{
+    QStringList arguments{QStringLiteral("-notype"), QStringLiteral("-id"), windowId};
+    if (!format.isEmpty())
+        arguments << QStringLiteral("-f") << property << format << QStringLiteral("=$0+");
+    arguments << property;
+    const QString text = runOnDisplay(QStringLiteral("xprop"), arguments);
+    QStringList items;
+    for (const QString& item : text.section(u'=', 1).split(u',', Qt::SkipEmptyParts))
+        items.append(item.trimmed());
+    return items;
+}
+
 QStringList EndToEndTest::netWmState(const QString& windowId) const
 {
-    const QString text = runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"),
-                                                                 windowId, QStringLiteral("_NET_WM_STATE")});
-    QStringList atoms;
-    for (const QString& atom : text.section(u'=', 1).split(u',', Qt::SkipEmptyParts))
-        atoms.append(atom.trimmed());
-    return atoms;
+    return propertyItems(windowId, QStringLiteral("_NET_WM_STATE"));
 }
 
 QString EndToEndTest::activeWindow() const
@@ -418,23 +423,18 @@ bool EndToEndTest::inFrontOf(const QString& window, const QString& other) const
 bool EndToEndTest::carriesProgramIcon(const QString& windowId) const
 {
     // The property as numbers: width, height and width x height ARGB pixels, per picture.
-    const QString text =
-        runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"), windowId,
-                                               QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"),
-                                               QStringLiteral("32c"), QStringLiteral("=$0+"),
-                                               QStringLiteral("_NET_WM_ICON")});
-    const QStringList fields = text.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    const QStringList fields = propertyItems(windowId, QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"));
     QList<QImage> pictures;
     for (qsizetype at = 0; at + 2 <= fields.size();) {
-        const int width = fields[at].trimmed().toInt();
-        const int height = fields[at + 1].trimmed().toInt();
+        const int width = fields[at].toInt();
+        const int height = fields[at + 1].toInt();
         at += 2;
         if (width <= 0 || height <= 0 || at + width * height > fields.size())
             return false;
         QImage picture(width, height, QImage::Format_ARGB32);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x)
-                picture.setPixel(x, y, fields[at++].trimmed().toUInt());
+                picture.setPixel(x, y, fields[at++].toUInt());
         }
         pictures.append(picture);
     }

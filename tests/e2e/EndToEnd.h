@@ -143,6 +143,9 @@ protected:
     // The window manager's frame around the window, once it has said it (_NET_FRAME_EXTENTS).
     std::optional<QMargins> frameExtents(const QString& windowId) const;
     QStringList netWmState(const QString& windowId) const;
+    // The items of a window's property as xprop shows them (atoms' names, numbers), none when
+    // it has no such property; `format`, when given, is the one xprop shows it in ("32c").
+    QStringList propertyItems(const QString& windowId, const QString& property, const QString& format = {}) const;
     QString activeWindow() const;
     // The window that has the keyboard focus on the X server.
     QString keyboardFocus() const;

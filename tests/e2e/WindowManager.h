@@ -17,8 +17,9 @@ namespace wm::e2e {
 // without the programs its shipped one starts), in a home folder of its own.
 class WindowManager {
 public:
-    // Starts it on the display of `environment` and returns once it manages the screen
-    // (it has announced itself on the root window); throws when it does not.
+    // Starts it on the display of `environment` and returns once it manages the screen (it
+    // has announced itself on the root window and takes on a new window); throws when it
+    // does not.
     WindowManager(const QString& name, const QProcessEnvironment& environment);
     // Ends it by its process id, and its session bus with it.
     ~WindowManager();

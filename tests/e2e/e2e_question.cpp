@@ -357,13 +357,11 @@ TEST_P(QuestionDialogWithoutMinimise, IsOfferedNoMinimising)
     ASSERT_FALSE(dialog.isEmpty());
     // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status; MWM_FUNC_ALL
     // turns the meaning of the other function bits around.
-    const QString motif = runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"),
-                                                                  dialog, QStringLiteral("_MOTIF_WM_HINTS")});
-    const QStringList hints = motif.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
-    ASSERT_GE(hints.size(), 2) << motif.toStdString();
-    const uint functions = hints[1].trimmed().toUInt(nullptr, 16);
+    const QStringList hints = propertyItems(dialog, QStringLiteral("_MOTIF_WM_HINTS"));
+    ASSERT_GE(hints.size(), 2) << hints.join(u',').toStdString();
+    const uint functions = hints[1].toUInt(nullptr, 16);
     constexpr uint all = 0x1, minimise = 0x8;
-    EXPECT_EQ(functions & (all | minimise), 0u) << motif.toStdString();
+    EXPECT_EQ(functions & (all | minimise), 0u) << hints.join(u',').toStdString();
 
     const auto allowed = [&] {
         return runOnDisplay(QStringLiteral("xprop"),

@@ -110,16 +110,24 @@ int printPixel(Display* display, int x, int y)
     return 0;
 }
 
-int closeWindow(Display* display, Window window)
+// A message of the window manager's protocols (WM_PROTOCOLS) to a window: the protocol's
+// name first, then up to two items of its own.
+void sendProtocolMessage(Display* display, Window window, const char* protocol, long first, long second)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
     event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, protocol, False));
+    event.xclient.data.l[1] = first;
+    event.xclient.data.l[2] = second;
     XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+int closeWindow(Display* display, Window window)
+{
+    sendProtocolMessage(display, window, "WM_DELETE_WINDOW", CurrentTime, 0);
     XSync(display, False);
     return 0;
 }
@@ -134,20 +142,13 @@ int pingWindow(Display* display, Window window)
     const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
     // In the place of the time stamp, a mark of this ping: a window manager may ping too.
     const long mark = static_cast<long>(getpid());
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(ping);
-    event.xclient.data.l[1] = mark;
-    event.xclient.data.l[2] = static_cast<long>(window);
-    XSendEvent(display, window, False, NoEventMask, &event);
+    sendProtocolMessage(display, window, "_NET_WM_PING", mark, static_cast<long>(window));
     XFlush(display);
 
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     for (;;) {
         while (XPending(display) > 0) {
+            XEvent event;
             XNextEvent(display, &event);
             const XClientMessageEvent& answer = event.xclient;
             if (event.type == ClientMessage && answer.window == root && answer.message_type == protocols

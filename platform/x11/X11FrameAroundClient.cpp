@@ -1,4 +1,4 @@
-#include "platform/x11/X11FramePosition.h"
+#include "platform/x11/X11FrameAroundClient.h"
 
 #include "platform/x11/X11Property.h"
 
@@ -42,13 +42,9 @@ QRect onRootWithSize(Display* display, Window window)
     return {onRoot(display, window), QSize(attributes.width, attributes.height)};
 }
 
-// The client area and the outside of the window manager's frame around it, on the root window.
-struct FramedClient {
-    QRect client;
-    QRect frame;
-};
+} // namespace
 
-std::optional<FramedClient> framedClient(QWidget* window)
+std::optional<QMargins> x11FrameAroundClient(QWidget* window)
 {
     const Window id = x11WindowOf(window);
     if (!id)
@@ -63,31 +59,12 @@ std::optional<FramedClient> framedClient(QWidget* window)
         frame = *parent;
     if (frame == id)
         return std::nullopt;
-    const FramedClient framed{onRootWithSize(display, id), onRootWithSize(display, frame)};
+    const QRect client = onRootWithSize(display, id);
+    const QRect outside = onRootWithSize(display, frame);
     if (trap.failed())
         return std::nullopt;
-    return framed;
-}
-
-} // namespace
-
-std::optional<QPoint> x11ClientOffsetInFrame(QWidget* window)
-{
-    const std::optional<FramedClient> framed = framedClient(window);
-    if (!framed)
-        return std::nullopt;
-    return framed->client.topLeft() - framed->frame.topLeft();
-}
-
-std::optional<QMargins> x11FrameAroundClient(QWidget* window)
-{
-    const std::optional<FramedClient> framed = framedClient(window);
-    if (!framed)
-        return std::nullopt;
-    const QRect& client = framed->client;
-    const QRect& frame = framed->frame;
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    return QMargins(client.left() - outside.left(), client.top() - outside.top(), outside.right() - client.right(),
+                    outside.bottom() - client.bottom());
 }
 
 } // namespace wm

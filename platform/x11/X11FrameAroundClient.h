@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+namespace wm {
+
+// The frame around a top-level window as the window manager's windows show it, for a manager
+// that does not state it (_NET_FRAME_EXTENTS): the borders from the client area to the
+// outside of the manager's outermost window around it. Nothing while the window is not in
+// a frame (not mapped, no window manager, a manager that does not reparent), or off X11.
+std::optional<QMargins> x11FrameAroundClient(QWidget* window);
+
+} // namespace wm
