@@ -1,9 +1,9 @@
 #include "platform/x11/DesktopWindow.h"
 
+#include "platform/x11/WindowManagerRules.h"
 #include "platform/x11/WindowOwner.h"
 #include "platform/x11/X11KeyboardFocus.h"
 #include "platform/x11/X11Property.h"
-#include "platform/x11/X11WindowManager.h"
 #include "platform/x11/X11WindowTitle.h"
 
 #include <QEvent>
@@ -65,16 +65,10 @@ void DesktopWindow::showInFront()
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     placement_.show([this] { window_->show(); });
     window_->raise();
-    const QByteArray manager = x11WindowManagerName();
-    // wlroots' X11 window manager (sway's, for X11 programs on Wayland) lets a program move the
-    // keyboard focus among its own windows, while sway gives none to a window it maps over a
-    // full-screen one and takes an activation request as a call for attention.
-    if (manager == "wlroots wm")
+    const WindowManagerRules manager = windowManagerRules();
+    if (manager.leavesFocusToTheProgram)
         focusOnceShown(window_);
-    // i3 gives the focus to each window it maps, a window transient for its full-screen
-    // window too, and takes the full-screen window out of full screen when the program asks
-    // for any other window's activation.
-    if (!(mapping && manager == "i3"))
+    if (!(mapping && manager.focusesWhatItMaps))
         window_->activateWindow();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/x11/X11CentreGravity.h"
 #include "platform/x11/X11FrameAroundClient.h"
 #include "platform/x11/X11FrameExtents.h"
+#include "platform/x11/WindowManagerRules.h"
 #include "platform/x11/X11HiddenMove.h"
 #include "platform/x11/X11WindowManager.h"
 
@@ -130,7 +131,7 @@ void WindowPlacement::windowEvent(QEvent* e)
             knownFrame(frame_) = *frame;
             if (*frame != centredWith_)
                 centreWithFrame(*frame);
-        } else if (x11WindowManagerName() == "i3") {
+        } else if (windowManagerRules().framesAtTheClientsPlace) {
             centreInUnstatedFrame();
         }
     }
@@ -138,9 +139,7 @@ void WindowPlacement::windowEvent(QEvent* e)
 
 void WindowPlacement::centreInUnstatedFrame()
 {
-    // i3 states no frame, and puts the corner of its frame where a window it maps has its
-    // client area; asked to move the framed window, it puts the client area where asked. The
-    // frame is the window it holds the client in.
+    // The frame is the window the manager holds the client in.
     const std::optional<QMargins> frame = x11FrameAroundClient(window_);
     if (!frame)
         return;
@@ -164,11 +163,10 @@ void WindowPlacement::askForFullScreenAgain()
 
 void WindowPlacement::keepPlaceInFrame()
 {
-    // i3 puts the corner of its frame where a window it maps has its client area, which its
-    // border and title bar then push off its place; asked to move the framed window, it
-    // puts the client area where asked. Qt may see the window framed before i3 has moved
-    // it: the whole showing is watched, and the place is asked for once.
-    if (x11WindowManagerName() != "i3") {
+    // The manager's border and title bar push the client area off its place. Qt may see the
+    // window framed before the manager has moved it: the whole showing is watched, and the
+    // place is asked for once.
+    if (!windowManagerRules().framesAtTheClientsPlace) {
         awaitingFramedPlace_ = false;
         return;
     }

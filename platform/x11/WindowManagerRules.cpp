@@ -1,0 +1,22 @@
+#include "platform/x11/WindowManagerRules.h"
+
+#include "platform/x11/X11WindowManager.h"
+
+#include <QByteArray>
+
+namespace wm {
+
+WindowManagerRules windowManagerRules()
+{
+    const QByteArray manager = x11WindowManagerName();
+    WindowManagerRules rules;
+    if (manager == "i3") {
+        rules.focusesWhatItMaps = true;
+        rules.framesAtTheClientsPlace = true;
+    } else if (manager == "wlroots wm") {
+        rules.leavesFocusToTheProgram = true;
+    }
+    return rules;
+}
+
+} // namespace wm

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace wm {
+
+// What the program does differently under a window manager that keeps rules of its own: the
+// one place to extend for the next such manager. Every other manager gets the defaults.
+struct WindowManagerRules {
+    // It gives the focus to each window it maps, one transient for its full-screen window
+    // too, and takes the full-screen window out of full screen when the program asks for any
+    // other window's activation (i3): a window it maps is not activated by the program.
+    bool focusesWhatItMaps = false;
+    // It gives a window mapped over a full-screen one no keyboard focus and takes an
+    // activation request as a call for attention, but lets a program move the focus among its
+    // own windows (wlroots' X11 manager, sway's for X11 programs): a shown window takes the
+    // focus itself.
+    bool leavesFocusToTheProgram = false;
+    // It states no frame (_NET_FRAME_EXTENTS) and puts its frame's corner where a window it
+    // maps has asked for its client area; asked to move the framed window, it puts the client
+    // area where asked (i3): a window is moved to its place once framed, and a centred one is
+    // centred with the frame read from the manager's windows.
+    bool framesAtTheClientsPlace = false;
+};
+
+// The rules of the running window manager, known by the name it gives itself, asked of the
+// X server at each call (a round trip). Defaults without a manager that says its name, or
+// off X11.
+WindowManagerRules windowManagerRules();
+
+} // namespace wm
