@@ -184,6 +184,12 @@ ProgramRun::~ProgramRun()
     }
 }
 
+void ProgramRun::end()
+{
+    process.kill();
+    process.waitForFinished(5'000);
+}
+
 std::optional<int> ProgramRun::waitForExit(Milliseconds timeout)
 {
     if (process.state() != QProcess::NotRunning && !process.waitForFinished(static_cast<int>(timeout.count())))
@@ -388,6 +394,17 @@ QStringList EndToEndTest::propertyItems(const QString& windowId, const QString& 
     return items;
 }
 
+void EndToEndTest::expectCentredInItsFrame(const QString& windowId, Centred when) const
+{
+    ASSERT_TRUE(waitUntil(
+        [&] { return isFramed(windowId) && (when == Centred::Settled || frameExtents(windowId).has_value()); }, 5s));
+    const bool centred = when == Centred::AtOnce ? frameIsCentred(windowId)
+                                                 : waitUntil([&] { return frameIsCentred(windowId); }, 3s);
+    const QRect frame = frameGeometry(windowId);
+    EXPECT_TRUE(centred) << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x "
+                         << frame.height();
+}
+
 QStringList EndToEndTest::netWmState(const QString& windowId) const
 {
     return propertyItems(windowId, QStringLiteral("_NET_WM_STATE"));
@@ -418,6 +435,11 @@ bool EndToEndTest::inFrontOf(const QString& window, const QString& other) const
 {
     const QStringList order = stacking();
     return order.contains(window) && order.indexOf(window) > order.indexOf(other);
+}
+
+bool EndToEndTest::showsActiveInFrontOf(const QString& window, const QString& other) const
+{
+    return windowInfo(window).viewable && activeWindow() == window && inFrontOf(window, other);
 }
 
 bool EndToEndTest::carriesProgramIcon(const QString& windowId) const
@@ -482,6 +504,27 @@ bool EndToEndTest::staysShownOnceActive(const QString& windowId) const
         return false;
     waitForProgramToCatchUp(windowId);
     return windowInfo(windowId).viewable;
+}
+
+std::optional<EndToEndTest::OpenedFromBoard> EndToEndTest::openFromBoard(QPoint area, int runs)
+{
+    for (int attempt = 0; attempt < runs; ++attempt) {
+        ProgramRun& run = start({QStringLiteral("/s")});
+        const std::optional<QString> board = waitForWindow(boardTitle);
+        if (!board) {
+            ADD_FAILURE() << "no board; the program said: " << run.errorOutput().toStdString();
+            return std::nullopt;
+        }
+        clickOnBoard(area.x(), area.y());
+        // A window that hides itself at its activation only flashes.
+        QStringList shown;
+        if (waitUntil([&] { return !(shown = visibleWindows(QString())).isEmpty(); }, 3s)
+            && staysShownOnceActive(shown.first()))
+            return OpenedFromBoard{&run, *board, shown.first()};
+        run.end();
+    }
+    ADD_FAILURE() << "no window stayed shown in " << runs << " runs";
+    return std::nullopt;
 }
 
 void EndToEndTest::moveMouse(int x, int y) const

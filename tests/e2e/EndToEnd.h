@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMargins>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -78,6 +79,8 @@ public:
     // The exit status once the program has ended within the time, else nothing.
     std::optional<int> waitForExit(Milliseconds timeout);
     bool isRunning() const { return process.state() != QProcess::NotRunning; }
+    // Ends the program at once (SIGKILL), and with it its windows.
+    void end();
     // What the program has printed on stderr so far.
     QString errorOutput();
     qint64 processId() const { return process.processId(); }
@@ -140,6 +143,10 @@ protected:
     QRect frameGeometry(const QString& windowId) const;
     // Whether that frame has its middle on the primary monitor's middle, give or take a pixel.
     bool frameIsCentred(const QString& windowId) const;
+    // Waits until the window sits in the manager's frame, then expects that frame centred:
+    // from the moment the manager has framed it (stated its frame), or once it has settled.
+    enum class Centred { AtOnce, Settled };
+    void expectCentredInItsFrame(const QString& windowId, Centred when = Centred::Settled) const;
     // The window manager's frame around the window, once it has said it (_NET_FRAME_EXTENTS).
     std::optional<QMargins> frameExtents(const QString& windowId) const;
     QStringList netWmState(const QString& windowId) const;
@@ -152,6 +159,8 @@ protected:
     // The window manager's stacking order, bottom first (_NET_CLIENT_LIST_STACKING).
     QStringList stacking() const;
     bool inFrontOf(const QString& window, const QString& other) const;
+    // Whether the window shows, is the active window and stands in front of the other.
+    bool showsActiveInFrontOf(const QString& window, const QString& other) const;
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.
     bool carriesProgramIcon(const QString& windowId) const;
 
@@ -167,6 +176,19 @@ protected:
     // dialog that hides itself at its activation only flashes. Waits until the window has the
     // input focus or is gone, then until the program has caught up.
     bool staysShownOnceActive(const QString& windowId) const;
+
+    // A window of the program opened by a click on a board just started, and the board.
+    struct OpenedFromBoard {
+        ProgramRun* run = nullptr;
+        QString board;
+        QString window;
+    };
+    // Starts a board ("/s"), clicks it at `area` (from its top-left corner) and returns the
+    // untitled window of the program that then shows and stays once active. In a run without
+    // a spirit (about a third of the runs) the question, fight and summon dialogs show for a
+    // moment and hide at their activation: up to `runs` boards are started in turn, each run
+    // without the window ended. Nothing (and a failure) when none stays.
+    std::optional<OpenedFromBoard> openFromBoard(QPoint area, int runs);
 
     // Real input through the X server's test extension.
     void moveMouse(int x, int y) const;

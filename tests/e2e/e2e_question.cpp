@@ -7,7 +7,6 @@
 #include "tests/e2e/X11HostWindow.h"
 
 #include <QRegularExpression>
-#include <csignal>
 
 namespace wm::e2e {
 namespace {
@@ -41,32 +40,11 @@ protected:
     // Question area by a real click.
     QString startRunWithASpirit()
     {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            ProgramRun& run = start({QStringLiteral("/s")});
-            if (!waitForWindow(boardTitle)) {
-                ADD_FAILURE() << "no board; the program said: " << run.errorOutput().toStdString();
-                return {};
-            }
-            clickQuestionArea();
-            QStringList dialog;
-            // In a run without a spirit the dialog shows for a moment and hides itself at its
-            // activation: only one that stays is the question dialog of a spirit.
-            if (waitUntil([&] { return !(dialog = untitledWindows()).isEmpty(); }, 3s)
-                && staysShownOnceActive(dialog.first())) {
-                currentRun = &run;
-                return dialog.first();
-            }
-            endRun(run);
-        }
-        ADD_FAILURE() << "no spirit came in 20 runs";
-        return {};
-    }
-
-    // Ends a run at once, and with it its board.
-    static void endRun(ProgramRun& run)
-    {
-        ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
-        run.waitForExit(5s);
+        const std::optional<OpenedFromBoard> opened = openFromBoard(questionArea, 20);
+        if (!opened)
+            return {};
+        currentRun = opened->run;
+        return opened->window;
     }
 
     // The program's viewable windows with an empty caption (the question dialog, the journal
@@ -74,7 +52,8 @@ protected:
     QStringList untitledWindows() const { return visibleWindows(QString()); }
 
     // The middle of the Question area over the right cyan button: 7267, 8467 twips.
-    void clickQuestionArea() const { clickOnBoard(484, 564); }
+    static constexpr QPoint questionArea{484, 564};
+    void clickQuestionArea() const { clickOnBoard(questionArea.x(), questionArea.y()); }
 
     // The middle of the tome at the bottom right: 11535, 8535 twips.
     void clickBook() const { clickOnBoard(769, 569); }
@@ -153,7 +132,7 @@ TEST_F(QuestionEndToEnd, WithTheRecordBoxClearedTheAnswerLeavesNoLine)
 
         clickQuestionArea();
         if (!waitUntil([&] { return windowInfo(dialog).viewable; }, 5s) || !staysShownOnceActive(dialog)) {
-            endRun(*currentRun);
+            currentRun->end();
             continue;
         }
         typeQuestion(dialog, QStringLiteral("Is it far?"));
@@ -223,13 +202,7 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager, ::testing::
                          WindowManagerName());
 
 // The board covers the screen, the dialog it opens shows in front of it with the focus.
-class QuestionInFrontOfTheBoard : public QuestionUnderWindowManager {
-protected:
-    bool activeInFront(const QString& dialog, const QString& board) const
-    {
-        return windowInfo(dialog).viewable && activeWindow() == dialog && inFrontOf(dialog, board);
-    }
-};
+class QuestionInFrontOfTheBoard : public QuestionUnderWindowManager {};
 
 TEST_P(QuestionInFrontOfTheBoard, ShowsActiveOverTheFullScreenBoardAndComesBackAfterAClickOnIt)
 {
@@ -237,7 +210,7 @@ TEST_P(QuestionInFrontOfTheBoard, ShowsActiveOverTheFullScreenBoardAndComesBackA
     ASSERT_FALSE(dialog.isEmpty());
     const std::optional<QString> board = waitForWindow(boardTitle);
     ASSERT_TRUE(board);
-    EXPECT_TRUE(waitUntil([&] { return activeInFront(dialog, *board); }, 5s))
+    EXPECT_TRUE(waitUntil([&] { return showsActiveInFrontOf(dialog, *board); }, 5s))
         << "viewable " << windowInfo(dialog).viewable << ", active " << activeWindow().toStdString() << ", stacking "
         << stacking().join(u' ').toStdString();
     EXPECT_TRUE(netWmState(*board).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")));
@@ -247,7 +220,7 @@ TEST_P(QuestionInFrontOfTheBoard, ShowsActiveOverTheFullScreenBoardAndComesBackA
     click(1200, 420);
     EXPECT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
     clickQuestionArea();
-    EXPECT_TRUE(waitUntil([&] { return activeInFront(dialog, *board); }, 5s))
+    EXPECT_TRUE(waitUntil([&] { return showsActiveInFrontOf(dialog, *board); }, 5s))
         << "viewable " << windowInfo(dialog).viewable << ", active " << activeWindow().toStdString();
     EXPECT_EQ(windowInfo(dialog).geometry, QRect(252, 142, 312, 268));
 }

@@ -307,22 +307,6 @@ class ShellUnderWindowManager : public ShellEndToEnd, public ::testing::WithPara
 protected:
     using ShellEndToEnd::ShellEndToEnd;
 
-    // Waits until the window sits in the manager's frame, then expects the frame's middle on
-    // the middle of the primary monitor (the whole screen of a single one), give or take a
-    // pixel: from the moment the manager has framed it, or once it has settled.
-    enum class Centred { AtOnce, Settled };
-
-    void expectCentredInItsFrame(const QString& window, Centred when = Centred::Settled) const
-    {
-        ASSERT_TRUE(waitUntil(
-            [&] { return isFramed(window) && (when == Centred::Settled || frameExtents(window).has_value()); }, 5s));
-        const bool centred = when == Centred::AtOnce ? frameIsCentred(window)
-                                                     : waitUntil([&] { return frameIsCentred(window); }, 3s);
-        const QRect frame = frameGeometry(window);
-        EXPECT_TRUE(centred) << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x "
-                             << frame.height();
-    }
-
     WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
 };
 
