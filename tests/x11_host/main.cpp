@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <poll.h>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ bool destroyRequested()
 }
 
 // Shows the window, says its id and keeps it until asked to destroy it or standard input ends.
-int keepWindow(Display* display, Window window)
+int keepWindow(Display* display, Window window, const std::function<void(const XEvent&)>& onEvent = {})
 {
     XMapWindow(display, window);
     XSync(display, False);
@@ -51,6 +52,8 @@ int keepWindow(Display* display, Window window)
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
+            if (onEvent)
+                onEvent(event);
         }
         if (poll(watched, 2, -1) < 0)
             break;
@@ -97,7 +100,21 @@ int panelWindow(Display* display, int height)
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
-    return keepWindow(display, window);
+    // A panel keeps its place: a manager still starting may put it elsewhere (metacity at
+    // its first window's place), and a move request puts it back.
+    XSelectInput(display, window, StructureNotifyMask);
+    return keepWindow(display, window, [display, window, top](const XEvent& event) {
+        if (event.type != ConfigureNotify && event.type != MapNotify)
+            return;
+        int x = 0;
+        int y = 0;
+        Window child = None;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        if (x != 0 || y != top) {
+            XMoveWindow(display, window, 0, top);
+            XFlush(display);
+        }
+    });
 }
 
 int printPixel(Display* display, int x, int y)
