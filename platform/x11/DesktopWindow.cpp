@@ -65,6 +65,9 @@ void DesktopWindow::showInFront()
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     placement_.show([this] { window_->show(); });
     window_->raise();
+    // Asked here, after the map: the question is a round trip to the server, and without one
+    // between the map and the focus below a dialog over sway's full-screen board stayed
+    // hidden (seen in its end-to-end test; why, is not known).
     const WindowManagerRules manager = windowManagerRules();
     if (manager.leavesFocusToTheProgram)
         focusOnceShown(window_);
