@@ -3,7 +3,7 @@
 #include "board/ScreensaverBk.h"
 #include "dialogs/frmFight.h"
 #include "engine/EngineWindows.h"
-#include "platform/Label.h"
+#include "platform/forms/Label.h"
 
 #include <QPushButton>
 

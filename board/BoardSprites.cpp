@@ -1,7 +1,7 @@
 #include "board/BoardSprites.h"
 
 #include "board/SpiritNameLabel.h"
-#include "platform/Label.h"
+#include "platform/forms/Label.h"
 
 #include <QEvent>
 #include <QPaintEvent>

@@ -9,9 +9,9 @@
 #include "dialogs/frmSummon.h"
 #include "dialogs/frmTomeOfKnowledge.h"
 #include "engine/GlobalVariables.h"
-#include "platform/Label.h"
-#include "platform/ProgramEnd.h"
-#include "platform/Twips.h"
+#include "platform/forms/Label.h"
+#include "platform/desktop/ProgramEnd.h"
+#include "platform/forms/Twips.h"
 #include "resources/Resources.h"
 #include "shell/frmSpeedControl.h"
 

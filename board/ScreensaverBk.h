@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/SpiritNameLabel.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <QString>
 #include <cstdint>

@@ -10,10 +10,10 @@
 #include "engine/SpiritDraw.h"
 #include "engine/SpiritLevels.h"
 #include "engine/UniqueSpirit.h"
-#include "platform/Label.h"
-#include "platform/ProgramFolder.h"
-#include "platform/RandomDraw.h"
-#include "platform/Seam.h"
+#include "platform/forms/Label.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/seam/RandomDraw.h"
+#include "platform/seam/Seam.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,10 +8,10 @@
 #include "engine/Cursor.h"
 #include "engine/GlobalVariables.h"
 #include "engine/SpiritLevels.h"
-#include "platform/Label.h"
-#include "platform/RandomDraw.h"
-#include "platform/Seam.h"
-#include "platform/Twips.h"
+#include "platform/forms/Label.h"
+#include "platform/seam/RandomDraw.h"
+#include "platform/seam/Seam.h"
+#include "platform/forms/Twips.h"
 
 #include <algorithm>
 

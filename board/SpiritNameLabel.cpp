@@ -1,6 +1,6 @@
 #include "board/SpiritNameLabel.h"
 
-#include "platform/OpaqueBounds.h"
+#include "platform/forms/OpaqueBounds.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Label.h"
+#include "platform/forms/Label.h"
 
 #include <QHash>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 #include "dialogs/JournalFile.h"
 
 #include "engine/DataPaths.h"
-#include "platform/AtomicFile.h"
-#include "platform/DataFile.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/DataFile.h"
+#include "platform/files/ProgramFolder.h"
 
 #include <QFileInfo>
 

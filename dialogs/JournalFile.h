@@ -16,7 +16,7 @@ namespace wm {
 QString readJournalText();
 
 // Appends one line (the text, then CR LF) in the encoding of the journal's new lines
-// (platform/DataFile.h), creating the journal when missing: the lines already written are
+// (platform/files/DataFile.h), creating the journal when missing: the lines already written are
 // never touched, whatever their encoding. A write that fails (a full disk) throws its
 // DataError, as every failed write does, and leaves the journal as it was.
 void appendJournalLine(const QString& line);

@@ -16,7 +16,7 @@ namespace wm {
 void addListEntries(QListWidget* box, const ListFile& list);
 
 // The bytes of the box's items, one line each: an entry from the file as it was stored, an
-// item added since in the encoding of the list's new lines (platform/DataFile.h).
+// item added since in the encoding of the list's new lines (platform/files/DataFile.h).
 QByteArrayList listBoxLines(const QListWidget* box, TextEncoding encoding);
 
 } // namespace wm

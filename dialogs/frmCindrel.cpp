@@ -1,6 +1,6 @@
 #include "dialogs/frmCindrel.h"
 
-#include "platform/Twips.h"
+#include "platform/forms/Twips.h"
 #include "resources/Resources.h"
 
 #include <QPixmap>

@@ -4,8 +4,8 @@
 
 #include "board/BoardEngineWindows.h"
 #include "engine/GlobalVariables.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 #include "resources/Resources.h"
 
 #include <QListWidget>

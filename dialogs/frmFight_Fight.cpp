@@ -2,8 +2,8 @@
 
 #include "dialogs/frmStar.h"
 #include "engine/GlobalVariables.h"
-#include "platform/Label.h"
-#include "platform/RandomDraw.h"
+#include "platform/forms/Label.h"
+#include "platform/seam/RandomDraw.h"
 
 #include <QPushButton>
 

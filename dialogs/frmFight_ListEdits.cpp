@@ -6,9 +6,9 @@
 #include "engine/Encode.h"
 #include "engine/GlobalVariables.h"
 #include "engine/ListFiles.h"
-#include "platform/FileEditLock.h"
-#include "platform/ProgramFolder.h"
-#include "platform/RandomDraw.h"
+#include "platform/files/FileEditLock.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/seam/RandomDraw.h"
 
 #include <QListWidget>
 

@@ -4,10 +4,10 @@
 #include "dialogs/KeyPhrases.h"
 #include "dialogs/frmCindrel.h"
 #include "engine/GlobalVariables.h"
-#include "platform/CommandButton.h"
-#include "platform/Label.h"
-#include "platform/Seam.h"
-#include "platform/Twips.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Label.h"
+#include "platform/seam/Seam.h"
+#include "platform/forms/Twips.h"
 #include "resources/Resources.h"
 
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 #include "engine/DataPaths.h"
 #include "engine/GlobalVariables.h"
 #include "engine/ListFiles.h"
-#include "platform/CommandButton.h"
-#include "platform/FitCaption.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/FitCaption.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 #include "resources/Resources.h"
 
 #include <QListWidget>

@@ -3,9 +3,9 @@
 #include "dialogs/JournalFile.h"
 #include "dialogs/LongWordTextLayout.h"
 #include "dialogs/TextBoxFill.h"
-#include "platform/FitCaption.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/forms/FitCaption.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 #include "resources/Resources.h"
 
 #include <QAction>

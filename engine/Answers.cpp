@@ -4,8 +4,8 @@
 #include "engine/GlobalVariables.h"
 #include "engine/SpiritDraw.h"
 #include "engine/SpiritLevels.h"
-#include "platform/RandomDraw.h"
-#include "platform/Seam.h"
+#include "platform/seam/RandomDraw.h"
+#include "platform/seam/Seam.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The files of the data folder, as paths relative to the program folder (platform/ProgramFolder.h
+// The files of the data folder, as paths relative to the program folder (platform/files/ProgramFolder.h
 // maps them onto the file system). The tier lists are named by getSpiritListFile.
 namespace wm {
 

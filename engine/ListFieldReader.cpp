@@ -1,7 +1,7 @@
 #include "engine/ListFieldReader.h"
 
-#include "platform/DataError.h"
-#include "platform/DataFile.h"
+#include "platform/files/DataError.h"
+#include "platform/files/DataFile.h"
 
 #include <utility>
 

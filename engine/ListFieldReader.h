@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DataFile.h"
+#include "platform/files/DataFile.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace wm {
 // - an empty line is one empty field;
 // - asking for a field past the end of the file throws "Input past end of file".
 // The whole file is read when the reader is made: missing files and folders throw there.
-// Its text is decoded line by line as platform/DataFile.h says; encoding() tells the encoding
+// Its text is decoded line by line as platform/files/DataFile.h says; encoding() tells the encoding
 // of the file's new lines and lastFieldBytes() the bytes a field was read from, for a rewrite.
 class ListFieldReader {
 public:

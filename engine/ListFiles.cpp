@@ -5,11 +5,11 @@
 #include "engine/GlobalVariables.h"
 #include "engine/ListFieldReader.h"
 #include "engine/SpiritLevels.h"
-#include "platform/AtomicFile.h"
-#include "platform/DataError.h"
-#include "platform/DataFile.h"
-#include "platform/ProgramFolder.h"
-#include "platform/RandomDraw.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/DataError.h"
+#include "platform/files/DataFile.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/seam/RandomDraw.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DataFile.h"
+#include "platform/files/DataFile.h"
 
 #include <QByteArrayList>
 #include <QString>
@@ -16,7 +16,7 @@ inline const QString listEnd = QStringLiteral("@");
 QString getSpiritListFile(const QString& level);
 
 // A list as read: its entries before the first "@", exactly as stored, the bytes the file holds
-// each of them in, and the encoding of the file's new lines (platform/DataFile.h).
+// each of them in, and the encoding of the file's new lines (platform/files/DataFile.h).
 struct ListFile {
     QStringList entries;
     QByteArrayList storedEntries;

@@ -2,9 +2,9 @@
 
 #include "engine/DataPaths.h"
 #include "engine/ListFieldReader.h"
-#include "platform/AtomicFile.h"
-#include "platform/DataFile.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/DataFile.h"
+#include "platform/files/ProgramFolder.h"
 
 namespace wm {
 

@@ -1,8 +1,8 @@
 #include "engine/SpiritDraw.h"
 
 #include "engine/SpiritLevels.h"
-#include "platform/RandomDraw.h"
-#include "platform/Seam.h"
+#include "platform/seam/RandomDraw.h"
+#include "platform/seam/Seam.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "shell/Preview.h"
 
-#include "platform/ProgramEnd.h"
-#include "platform/X11Embed.h"
+#include "platform/desktop/ProgramEnd.h"
+#include "platform/x11/X11Embed.h"
 #include "shell/frmDisplay.h"
 
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
 #include "shell/frmAbout.h"
 
-#include "platform/Label.h"
-#include "platform/Line.h"
-#include "platform/ProgramVersion.h"
-#include "platform/RandomDraw.h"
-#include "platform/Twips.h"
-#include "platform/UrlOpener.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Line.h"
+#include "platform/desktop/ProgramVersion.h"
+#include "platform/seam/RandomDraw.h"
+#include "platform/forms/Twips.h"
+#include "platform/desktop/UrlOpener.h"
 #include "resources/Resources.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "shell/frmDisplay.h"
 
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 #include "resources/Resources.h"
 
 #include <QTimer>

@@ -2,9 +2,9 @@
 
 #include "engine/GlobalVariables.h"
 #include "engine/SpeedFile.h"
-#include "platform/CommandButton.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 #include "resources/Resources.h"
 
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 // The executable wraithmoor: the application, the pictures and fonts, then Main.
-#include "platform/DesktopApplication.h"
-#include "platform/ProgramEnd.h"
-#include "platform/X11Platform.h"
+#include "platform/desktop/DesktopApplication.h"
+#include "platform/desktop/ProgramEnd.h"
+#include "platform/x11/X11Platform.h"
 #include "resources/Resources.h"
 #include "shell/Main.h"
 

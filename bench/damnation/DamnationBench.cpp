@@ -4,8 +4,8 @@
 #include "engine/DataPaths.h"
 #include "engine/GlobalVariables.h"
 #include "engine/SpiritLevels.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Seam.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/seam/Seam.h"
 
 #include <QApplication>
 #include <QDir>

@@ -12,8 +12,8 @@
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
 #include "engine/SpiritLevels.h"
-#include "platform/ProgramFolder.h"
-#include "platform/SystemSeam.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/seam/SystemSeam.h"
 #include "resources/Resources.h"
 
 #include <QApplication>

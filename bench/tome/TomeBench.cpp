@@ -5,7 +5,7 @@
 #include "bench/support/BenchMeasure.h"
 #include "dialogs/TextBoxFill.h"
 #include "dialogs/frmTomeOfKnowledge.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/ProgramFolder.h"
 #include "resources/Resources.h"
 
 #include <QAction>

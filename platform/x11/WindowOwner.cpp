@@ -1,6 +1,6 @@
 #include "platform/x11/WindowOwner.h"
 
-#include "platform/X11WindowSearch.h"
+#include "platform/x11/X11WindowSearch.h"
 
 #include <QEvent>
 #include <QList>

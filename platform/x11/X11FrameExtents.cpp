@@ -1,6 +1,6 @@
 #include "platform/x11/X11FrameExtents.h"
 
-#include "platform/Seam.h"
+#include "platform/seam/Seam.h"
 #include "platform/x11/X11Property.h"
 
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "platform/AtomicFile.h"
-#include "platform/DataError.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/DataError.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ExpectDataError.h"
 

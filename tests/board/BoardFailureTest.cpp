@@ -1,7 +1,7 @@
 // A failure ends the run: its critical box waits with the board's main loop stopped.
 #include "tests/board/BoardFixture.h"
 
-#include "platform/ProgramEnd.h"
+#include "platform/desktop/ProgramEnd.h"
 #include "tests/gui_support/ProgramEnded.h"
 
 #include <functional>

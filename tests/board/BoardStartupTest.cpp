@@ -2,7 +2,7 @@
 // dialog that start-up loads early.
 #include "tests/board/BoardFixture.h"
 
-#include "platform/DataError.h"
+#include "platform/files/DataError.h"
 #include "tests/support/ExpectDataError.h"
 
 #include <QDir>

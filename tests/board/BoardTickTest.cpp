@@ -2,7 +2,7 @@
 #include "tests/board/BoardFixture.h"
 
 #include "engine/Answers.h"
-#include "platform/DataError.h"
+#include "platform/files/DataError.h"
 #include "tests/support/ExpectDataError.h"
 #include "tests/support/WatchedFifo.h"
 

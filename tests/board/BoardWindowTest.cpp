@@ -2,7 +2,7 @@
 // offscreen on a 1920 x 1080 screen, also at a device pixel ratio of 2.
 #include "tests/board/BoardFixture.h"
 
-#include "platform/Twips.h"
+#include "platform/forms/Twips.h"
 #include "tests/gui_support/ProgramEnded.h"
 
 #include <QCloseEvent>

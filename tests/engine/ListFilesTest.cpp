@@ -2,7 +2,7 @@
 
 #include "engine/DataPaths.h"
 #include "engine/SpiritLevels.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/ProgramFolder.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/ExpectDataError.h"
 #include "tests/support/WatchedFifo.h"

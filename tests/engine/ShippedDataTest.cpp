@@ -2,7 +2,7 @@
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
 #include "engine/SpiritLevels.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/ProgramFolder.h"
 #include "resources/data/ShippedLists.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "engine/SpeedFile.h"
 
 #include "engine/DataPaths.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/ProgramFolder.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/ExpectDataError.h"
 #include "tests/support/WatchedFifo.h"

@@ -4,8 +4,8 @@
 #include "dialogs/frmStar.h"
 #include "engine/GlobalVariables.h"
 #include "engine/SpiritLevels.h"
-#include "platform/AtomicFile.h"
-#include "platform/Label.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/forms/Label.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/TempProgramFolder.h"
 

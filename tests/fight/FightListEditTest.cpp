@@ -4,7 +4,7 @@
 
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
-#include "platform/DataError.h"
+#include "platform/files/DataError.h"
 #include "tests/support/ChildProcess.h"
 
 #include <QDir>

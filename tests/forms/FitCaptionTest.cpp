@@ -1,9 +1,9 @@
 // Fitting a caption to its control: left as it is when it fits, a little smaller on one line,
 // wrapped on two lines rather than shrunk below 8 points, and never below 8 points.
-#include "platform/CommandButton.h"
-#include "platform/FitCaption.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/FitCaption.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 #include "tests/gui_support/CaptionCheck.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // The window conventions every window of the program relies on.
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 
 #include <QApplication>
 #include <QScreen>

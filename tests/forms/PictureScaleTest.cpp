@@ -2,8 +2,8 @@
 // factor of 1, and smoothly scaled, not pixel-doubled, above it. The same tests run on a
 // 1x and on a 2x screen. A window's background picture is scaled by Form; an image
 // control's by QLabel itself.
-#include "platform/Form.h"
-#include "platform/Label.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 // Whether a control shows its whole caption at a readable size: 8 points or more, and within
 // the area the control draws it in: wrapped there by a command button or a wrapping label,
 // on one line within its width by any other control.
-#include "platform/CommandButton.h"
+#include "platform/forms/CommandButton.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // the program that throws instead of ending the test run.
 #include "tests/gui_support/ProgramEnded.h"
 
-#include "platform/ProgramEnd.h"
+#include "platform/desktop/ProgramEnd.h"
 #include "resources/Resources.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/RandomDraw.h"
+#include "platform/seam/RandomDraw.h"
 
 #include "tests/support/ScriptedSeam.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/ScriptedSeam.h"
 
-#include "platform/RandomDraw.h"
+#include "platform/seam/RandomDraw.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

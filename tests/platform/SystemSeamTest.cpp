@@ -1,4 +1,4 @@
-#include "platform/SystemSeam.h"
+#include "platform/seam/SystemSeam.h"
 
 #include <QDate>
 #include <QLocale>

@@ -3,9 +3,9 @@
 #include "dialogs/frmTomeOfKnowledge.h"
 
 #include "dialogs/TextBoxFill.h"
-#include "platform/DataError.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/files/DataError.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 #include "tests/gui_support/CaptionCheck.h"
 #include "tests/support/ExpectDataError.h"
 #include "tests/support/ScriptedSeam.h"

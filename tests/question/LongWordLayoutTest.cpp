@@ -1,7 +1,7 @@
 // The journal box's layout breaks every line where Qt's own plain text layout breaks it,
 // also around words far longer than a line, which it breaks without Qt's cost.
 #include "dialogs/LongWordTextLayout.h"
-#include "platform/Twips.h"
+#include "platform/forms/Twips.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

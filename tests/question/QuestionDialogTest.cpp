@@ -2,7 +2,7 @@
 // Cancel and the close box, and the flashing prompt.
 #include "tests/question/QuestionFixture.h"
 
-#include "platform/Twips.h"
+#include "platform/forms/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The about box: its captions and version, the link's colour flash and the link itself.
 #include "shell/frmAbout.h"
 
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 #include "tests/support/ScriptedSeam.h"
 
 #include <QCoreApplication>

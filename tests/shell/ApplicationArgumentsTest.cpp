@@ -1,6 +1,6 @@
 // The command line the program gives QApplication: Qt's X11 platform unless the command line
 // chose one or no X display opens, and the X display Qt will open.
-#include "platform/X11Platform.h"
+#include "platform/x11/X11Platform.h"
 
 #include <QByteArray>
 #include <QList>

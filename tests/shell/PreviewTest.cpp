@@ -2,8 +2,8 @@
 #include "shell/Preview.h"
 #include "shell/frmDisplay.h"
 
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Twips.h"
 #include "tests/gui_support/ProgramEnded.h"
 
 #include <QCoreApplication>

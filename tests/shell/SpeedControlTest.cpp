@@ -2,8 +2,8 @@
 #include "shell/frmSpeedControl.h"
 
 #include "engine/GlobalVariables.h"
-#include "platform/DataError.h"
-#include "platform/Label.h"
+#include "platform/files/DataError.h"
+#include "platform/forms/Label.h"
 #include "tests/support/ExpectDataError.h"
 #include "tests/support/TempProgramFolder.h"
 

@@ -4,8 +4,8 @@
 #include "dialogs/frmFight.h"
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
-#include "platform/DataError.h"
-#include "platform/Label.h"
+#include "platform/files/DataError.h"
+#include "platform/forms/Label.h"
 #include "tests/gui_support/CaptionCheck.h"
 #include "tests/support/ChildProcess.h"
 

@@ -3,8 +3,8 @@
 #include "tests/summon/DialogFixture.h"
 
 #include "engine/ListFiles.h"
-#include "platform/Label.h"
-#include "platform/DataError.h"
+#include "platform/forms/Label.h"
+#include "platform/files/DataError.h"
 #include "tests/gui_support/CaptionCheck.h"
 
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DataError.h"
+#include "platform/files/DataError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Seam.h"
+#include "platform/seam/Seam.h"
 
 #include <QString>
 #include <QStringList>

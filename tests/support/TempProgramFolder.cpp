@@ -1,6 +1,6 @@
 #include "tests/support/TempProgramFolder.h"
 
-#include "platform/ProgramFolder.h"
+#include "platform/files/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

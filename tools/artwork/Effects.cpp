@@ -1,6 +1,6 @@
 #include "tools/artwork/Effects.h"
 
-#include "platform/OpaqueBounds.h"
+#include "platform/forms/OpaqueBounds.h"
 
 #include <QLinearGradient>
 #include <QPainter>

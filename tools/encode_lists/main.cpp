@@ -11,10 +11,10 @@
 #include "engine/ListFiles.h"
 #include "engine/SpeedFile.h"
 #include "engine/SpiritLevels.h"
-#include "platform/DataError.h"
-#include "platform/AtomicFile.h"
-#include "platform/DataFile.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/DataError.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/DataFile.h"
+#include "platform/files/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/files/OpenFile.h"
+
+#include <QString>
+
+namespace wm {
+
+// Held over one read-modify-write of a data file (read it, change it in memory, rewrite it
+// with replaceFileAtomically): while it is held, every other holder of a FileEditLock on the
+// same file, in this program or another, waits. An edit made under it starts from the file as
+// the last edit left it, so two programs sharing the data folder lose none of each other's
+// changes. It makes no file of its own and needs no right to write the folder.
+//
+// A rewrite puts a new file in the old one's place, so the lock is taken on the file the path
+// leads to (links followed) and taken again on the new one when a rewrite replaced it in the
+// meantime. A path that leads to no file gets no lock: the edit's own read names what is wrong.
+// Throws DataError when the file system refuses the lock. Never nest two on one file: the
+// inner one would wait for the outer for ever.
+class FileEditLock {
+public:
+    explicit FileEditLock(const QString& path);
+    FileEditLock(const FileEditLock&) = delete;
+    FileEditLock& operator=(const FileEditLock&) = delete;
+
+private:
+    OpenFile locked;
+};
+
+} // namespace wm

@@ -1,0 +1,67 @@
+#include "platform/seam/DesktopSeam.h"
+
+#include "platform/x11/WindowOwner.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
+
+namespace wm {
+namespace {
+
+// A window manager's title bar holds the window icon, up to four buttons and the title, in
+// a bold face that is often larger than the program's text: 11 pt bold under metacity.
+constexpr double titleFontPoints = 11.0;
+constexpr int titleBarButtonsWidth = 150;
+
+// Sized to its text alone, a box would cut a longer title ("P...!" for "Programmer!").
+void makeRoomForTitle(QMessageBox& box, const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), titleFontPoints));
+    const int width = QFontMetrics(font).horizontalAdvance(title) + titleBarButtonsWidth;
+    auto* layout = static_cast<QGridLayout*>(box.layout());
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), layout->rowCount(), 0, 1,
+                    layout->columnCount());
+}
+
+} // namespace
+
+int DesktopSeam::messageBox(const QString& prompt, int code, const QString& title)
+{
+    QMessageBox box;
+    const QString shownTitle = title.isEmpty() ? programTitle : title;
+    box.setWindowTitle(shownTitle);
+    box.setText(prompt);
+    box.setTextFormat(Qt::PlainText);
+    switch (code) {
+    case vbYesNo:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    makeRoomForTitle(box, shownTitle);
+    giveToOwner(&box);
+    const int answer = box.exec();
+    if (code == vbYesNo)
+        return answer == QMessageBox::Yes ? vbYes : vbNo;
+    return vbOK;
+}
+
+} // namespace wm
