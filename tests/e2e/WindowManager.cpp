@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <stdexcept>
@@ -23,6 +24,11 @@ struct Command {
     // A configuration file in its home, relative to it, and what it holds.
     QString configFile = {};
     QByteArray config = {};
+    // The property of the root window that names a window of its own once it manages the
+    // screen; none for a manager that announces nothing (twm, xmonad's default configuration).
+    QString announcement = QStringLiteral("_NET_SUPPORTING_WM_CHECK");
+    // A link to the program in its home, relative to it, by which it is started.
+    QString startedAs = {};
 };
 
 // i3's shipped configuration starts a bar, a screen locker and the session's autostart
@@ -30,7 +36,19 @@ struct Command {
 // for i3 4: i3 takes a configuration without it for one of i3 3, converts it and adds a bar.
 const QByteArray i3Config = "# i3 config file (v4)\nfont pango:monospace 8\nfloating_modifier Mod1\n";
 
+// compiz's decorator draws the frames, and is started by its decoration plugin once compiz
+// manages the screen (in the session bus it needs): compiz is ready once the decorator has
+// announced itself. Its settings plugin (ccp) starts no plugin in a home without settings,
+// so the plugins of a desktop's window management are named.
+const QStringList compizArguments{QStringLiteral("--replace"), QStringLiteral("--sm-disable"),
+                                  QStringLiteral("decoration"), QStringLiteral("move"),
+                                  QStringLiteral("resize"), QStringLiteral("place")};
+
 // Compositing and session management off: the virtual server has no GL, and no session runs.
+// Window Maker's launcher runs the manager as a child that outlives a terminated launcher: it
+// is told to be the manager itself. xmonad runs the configuration compiled for its home under
+// the name of the program running, and without one the program itself: it is started under
+// that name.
 const std::vector<Command> commands{
     {QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, false},
     {QStringLiteral("icewm"), {}, false},
@@ -42,6 +60,16 @@ const std::vector<Command> commands{
      {QStringLiteral("KDE_FULL_SESSION=true"), QStringLiteral("XDG_CURRENT_DESKTOP=KDE"),
       QStringLiteral("KDE_SESSION_VERSION=5"), QStringLiteral("KWIN_COMPOSE=N")}},
     {QStringLiteral("awesome"), {}, false},
+    {QStringLiteral("compiz"), compizArguments, true, {}, {}, {}, QStringLiteral("_COMPIZ_SUPPORTING_DM_CHECK")},
+    {QStringLiteral("bspwm"), {}, false},
+    {QStringLiteral("herbstluftwm"), {}, false},
+    {QStringLiteral("xmonad"), {}, false, {}, {}, {}, {}, QStringLiteral(".cache/xmonad/xmonad-x86_64-linux")},
+    {QStringLiteral("dwm"), {}, false},
+    {QStringLiteral("cwm"), {}, false},
+    {QStringLiteral("fvwm3"), {}, false},
+    {QStringLiteral("wmaker"), {QStringLiteral("--for-real")}, false},
+    {QStringLiteral("twm"), {}, false, {}, {}, {}, {}},
+    {QStringLiteral("jwm"), {}, false},
 };
 
 const Command& commandNamed(const QString& name)
@@ -54,11 +82,12 @@ const Command& commandNamed(const QString& name)
 }
 
 // A window manager announces itself with a window of its own named on the root window.
-bool managesTheScreen(const QProcessEnvironment& environment)
+bool hasAnnounced(const Command& command, const QProcessEnvironment& environment)
 {
+    if (command.announcement.isEmpty())
+        return true;
     QString output;
-    runProcess(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-               environment, &output);
+    runProcess(QStringLiteral("xprop"), {QStringLiteral("-root"), command.announcement}, environment, &output);
     return output.contains(QStringLiteral("window id #"));
 }
 
@@ -100,19 +129,27 @@ WindowManager::WindowManager(const QString& name, const QProcessEnvironment& env
         if (!file.open(QIODevice::WriteOnly) || file.write(command.config) != command.config.size())
             throw std::runtime_error(("cannot write " + path).toStdString());
     }
+    QString program = command.name;
+    if (!command.startedAs.isEmpty()) {
+        program = home.filePath(command.startedAs);
+        QDir().mkpath(QFileInfo(program).path());
+        const QString installed = QStandardPaths::findExecutable(command.name);
+        if (installed.isEmpty() || !QFile::link(installed, program))
+            throw std::runtime_error(("cannot link " + command.name + " as " + program).toStdString());
+    }
     process.setProcessEnvironment(own);
 
     if (command.needsSessionBus) {
         // The shell says its process id, which the window manager keeps by exec.
         process.start(QStringLiteral("dbus-run-session"),
                       QStringList{QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                  QStringLiteral("echo $$ && exec \"$0\" \"$@\""), command.name}
+                                  QStringLiteral("echo $$ && exec \"$0\" \"$@\""), program}
                           + command.arguments);
         while (process.state() != QProcess::NotRunning && !process.canReadLine() && process.waitForReadyRead(10'000)) {
         }
         managerId = process.readLine().trimmed().toLongLong();
     } else {
-        process.start(command.name, command.arguments);
+        process.start(program, command.arguments);
         if (process.waitForStarted(10'000))
             managerId = process.processId();
     }
@@ -121,7 +158,8 @@ WindowManager::WindowManager(const QString& name, const QProcessEnvironment& env
 
     const bool managing = waitUntil(
         [&] {
-            return process.state() == QProcess::NotRunning || (managesTheScreen(own) && takesOnANewWindow(own));
+            return process.state() == QProcess::NotRunning
+                   || (hasAnnounced(command, own) && takesOnANewWindow(own));
         },
         20s);
     if (!managing || process.state() == QProcess::NotRunning) {

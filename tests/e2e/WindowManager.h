@@ -11,10 +11,12 @@
 namespace wm::e2e {
 
 // The window managers the tests know by their program's name: "openbox", "icewm",
-// "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11" and "awesome" (metacity, xfwm4 and
-// kwin_x11 in a session bus of their own, which they need; kwin_x11 with KDE's session
-// variables, as in a Plasma session). Each starts with the configuration it ships with (i3
-// without the programs its shipped one starts), in a home folder of its own.
+// "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11", "awesome", "compiz" (with its GTK
+// decorator), "bspwm", "herbstluftwm", "xmonad", "dwm", "cwm", "fvwm3", "wmaker" (Window
+// Maker), "twm" and "jwm" (metacity, xfwm4, kwin_x11 and compiz in a session bus of their
+// own, which they need; kwin_x11 with KDE's session variables, as in a Plasma session). Each
+// starts with the configuration it ships with (i3 without the programs its shipped one
+// starts, bspwm without any, as it ships none), in a home folder of its own.
 class WindowManager {
 public:
     // Starts it on the display of `environment` and returns once it manages the screen (it

@@ -230,7 +230,7 @@ TEST_F(BoardOnTwoMonitors, TheBoardCoversThePrimaryMonitorAndItsBanishAreaEndsIt
 }
 
 // Window managers put the board into frames of their own, icewm two levels down (frame,
-// container, board).
+// container, board); the tiling ones (dwm, xmonad, bspwm) leave it a top-level window.
 class BoardUnderWindowManager : public BoardEndToEnd, public ::testing::WithParamInterface<const char*> {
 protected:
     WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
@@ -240,13 +240,15 @@ TEST_P(BoardUnderWindowManager, ASecondRunningModeFindsTheFramedBoardAndEnds)
 {
     const QString window = startBoard({QStringLiteral("/s")});
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return isFramed(window); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return isManaged(window); }, 5s));
     ProgramRun& second = start({QStringLiteral("/s")});
     EXPECT_EQ(second.waitForExit(2000ms), std::optional<int>(0));
     EXPECT_EQ(visibleWindows(boardTitle).size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardUnderWindowManager, ::testing::Values("openbox", "icewm"),
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardUnderWindowManager,
+                         ::testing::Values("openbox", "icewm", "compiz", "bspwm", "herbstluftwm", "xmonad", "dwm",
+                                           "cwm", "fvwm3", "wmaker", "twm", "jwm"),
                          WindowManagerName());
 
 class BoardOnTwoMonitorsUnderWindowManager : public BoardOnTwoMonitors,

@@ -73,6 +73,13 @@ int hostWindow(Display* display, int width, int height)
                                               static_cast<unsigned>(width), static_cast<unsigned>(height), 3,
                                               BlackPixel(display, screen), WhitePixel(display, screen));
     XStoreName(display, window, "wm_x11_host");
+    // Its place is the host's: twm has the user place, with the server held, a window that
+    // does not say so.
+    XSizeHints place{};
+    place.flags = USPosition | PPosition;
+    place.x = 10;
+    place.y = 10;
+    XSetWMNormalHints(display, window, &place);
     return keepWindow(display, window);
 }
 
