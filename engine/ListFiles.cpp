@@ -61,10 +61,11 @@ QStringList readListEntries(const QString& relativePath)
 
 void writeListFile(const QString& relativePath, const QByteArrayList& lines, TextEncoding encoding)
 {
-    QByteArray bytes = byteOrderMark(encoding);
+    QByteArray bytes = byteOrderMark(encoding, lines.isEmpty() ? QByteArrayView() : QByteArrayView(lines.first()));
+    const QByteArray lineEnd = encodeDataLine(QStringLiteral("\r\n"), encoding);
     for (const QByteArray& line : lines) {
         bytes += line;
-        bytes += "\r\n";
+        bytes += lineEnd;
     }
     replaceFileAtomically(programPath(relativePath), bytes);
 }
