@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace wm::e2e {
@@ -138,6 +139,33 @@ TEST_F(BoardEndToEnd, ADataFileThatIsNoRegularFileEndsWithAMessageNamingIt)
         removeDataFile(fileName);
         writeDataFile(fileName, kept);
     }
+}
+
+// A program folder whose name is no UTF-8, as a Latin-1 system names it, holds a working
+// program: the board starts, and a failure names the folder by its name.
+TEST_F(BoardEndToEnd, AProgramFolderWhoseNameIsNoUtf8Works)
+{
+    const QByteArray top = QFile::encodeName(programFolder.path());
+    const QByteArray folder = top + "/latin1-\xE9";
+    const QByteArray data = QFile::encodeName(QStringLiteral("/Wraithmoor Spirit Lists"));
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    // Qt cannot name the folder to remove it: it goes under a name that is text.
+    struct Renamed {
+        QByteArray from, to;
+        ~Renamed() { ::rename(from.constData(), to.constData()); }
+    } const removable{folder, top + "/latin1"};
+    ASSERT_EQ(::rename((top + "/wraithmoor").constData(), (folder + "/wraithmoor").constData()), 0);
+    ASSERT_EQ(::rename((top + data).constData(), (folder + data).constData()), 0);
+    // Started through a link that Qt can name: the program's folder is where the link leads.
+    ASSERT_EQ(::symlink("latin1-\xE9/wraithmoor", (top + "/wraithmoor").constData()), 0);
+
+    ProgramRun& run = start({QStringLiteral("/s")});
+    ASSERT_TRUE(waitForWindow(boardTitle)) << run.errorOutput().toStdString();
+    run.end();
+    ASSERT_EQ(::unlink((folder + data + "/Summon List.txt").constData()), 0);
+    expectEndsWithErrorBox(start({QStringLiteral("/s")}),
+                           {QStringLiteral("File not found: ") + programFolder.path()
+                            + QStringLiteral(u"/latin1-\uFFFD/Wraithmoor Spirit Lists/Summon List.txt")});
 }
 
 // The journal must be there when the book opens it.
