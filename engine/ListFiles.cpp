@@ -48,8 +48,11 @@ ListFile readListFile(const QString& relativePath)
         // (a hand edit) ends no list either, so the message says what is missing.
         if (error.failure() != DataError::Failure::InputPastEndOfFile)
             throw;
+        const QString noEnd = QStringLiteral("no \"@\" line ends the list");
         throw DataError(DataError::Failure::InputPastEndOfFile, path,
-                        QStringLiteral("no \"@\" line ends the list"));
+                        reader.holdsNul() ? noEnd + QStringLiteral("; it holds NUL characters: a UTF-16 list is read "
+                                                                   "only with its byte-order mark")
+                                          : noEnd);
     }
     return list;
 }

@@ -8,10 +8,11 @@
 namespace wm {
 
 // The files of the data folder. Failures throw DataError naming the file: "Path not found"
-// when its folder is missing, "File not found" when only the file is. Only regular files are
-// read or appended to: a pipe, a device or a socket in a data file's place is a "Device I/O
-// error" at once ("not a regular file"), rather than a read that waits for ever or never
-// ends. A file is rewritten whole with replaceFileAtomically (platform/files/AtomicFile.h); only the
+// when its folder is missing, "File not found" when only the file is, "Too many links" for a
+// loop of symbolic links, "Path/File access error" for a folder in the file's place, "Disk
+// full" when a write finds no room. Only regular files are read or appended to: a pipe, a
+// device or a socket in a data file's place is a "Device I/O error" at once ("not a regular
+// file"), rather than a read that waits for ever or never ends. A file is rewritten whole with replaceFileAtomically (platform/files/AtomicFile.h); only the
 // journal is appended to.
 QByteArray readDataFile(const QString& path);
 // Appends bytes and closes the file, creating it when missing. A write that does not reach

@@ -124,20 +124,28 @@ TEST_F(PickSpiritEntry, ALinkLoopOrAFolderInAListsPlaceIsNamed)
     expectDataError([] { pickSpiritEntry(level1); }, Failure::PathFileAccessError, path);
 }
 
-// Only a field that is exactly "@" ends a list; the message of a list that has none says so.
+// Only a field that is exactly "@" ends a list; the message of a list that has none says so,
+// and why where it is UTF-16 without the byte-order mark that tells it.
 TEST_F(PickSpiritEntry, AListThatNoAtLineEndsSaysSo)
 {
     const QString path = programPath(level1);
-    const QByteArray files[] = {"Imp ! small\r\nOgre ! big\r\n", "Imp ! small\r\n@  \r\n", "@\t\r\n", ""};
-    for (const QByteArray& bytes : files) {
-        folder.write("Level One Spirit List.txt", bytes);
+    const QString noEnd = "Input past end of file: " + path + " (no \"@\" line ends the list";
+    const std::pair<QByteArray, QString> files[] = {
+        {"Imp ! small\r\nOgre ! big\r\n", noEnd + ")"},
+        {"Imp ! small\r\n@  \r\n", noEnd + ")"},
+        {"@\t\r\n", noEnd + ")"},
+        {"", noEnd + ")"},
+        {QByteArray("I\0m\0p\0\r\0\n\0@\0\r\0\n\0", 16),
+         noEnd + "; it holds NUL characters: a UTF-16 list is read only with its byte-order mark)"},
+    };
+    for (const auto& file : files) {
+        folder.write("Level One Spirit List.txt", file.first);
         try {
             readListEntries(level1);
-            ADD_FAILURE() << "no failure for " << bytes.toStdString();
+            ADD_FAILURE() << "no failure for " << file.first.toStdString();
         } catch (const DataError& error) {
             EXPECT_EQ(error.failure(), Failure::InputPastEndOfFile);
-            EXPECT_EQ(QString::fromStdString(error.what()),
-                      "Input past end of file: " + path + " (no \"@\" line ends the list)");
+            EXPECT_EQ(QString::fromStdString(error.what()), file.second);
         }
     }
 }
