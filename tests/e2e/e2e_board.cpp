@@ -8,6 +8,7 @@
 #include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <functional>
@@ -117,27 +118,39 @@ TEST_F(BoardEndToEnd, AMissingDataFileEndsWithAMessageNamingIt)
     }
 }
 
-// A pipe or a device in a data file's place is named in the box at once, as a missing file
-// is: the start-up neither waits for a writer nor reads without end.
+// What stands in a data file's place is named in the box as what it is, at once: the
+// start-up neither waits for a writer of a pipe nor reads a device without end.
 TEST_F(BoardEndToEnd, ADataFileThatIsNoRegularFileEndsWithAMessageNamingIt)
 {
     const auto makePipe = [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
     const auto linkZero = [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); };
-    const std::pair<QString, std::function<bool(const QString&)>> cases[] = {
-        {QStringLiteral("Speed.txt"), makePipe},
-        {QStringLiteral("Summon List.txt"), makePipe},
-        {QStringLiteral("Summon List.txt"), linkZero},
+    const auto makeFolder = [](const QString& path) { return QDir().mkdir(path); };
+    const auto linkItself = [](const QString& path) { return QFile::link(path, path); };
+    struct Case {
+        QString fileName;
+        std::function<bool(const QString&)> replace;
+        QStringList texts;
     };
-    for (const auto& [fileName, replace] : cases) {
-        SCOPED_TRACE(fileName.toStdString());
-        const QByteArray kept = readDataFile(fileName);
-        removeDataFile(fileName);
-        ASSERT_TRUE(replace(dataPath(fileName)));
-        expectEndsWithErrorBox(start({QStringLiteral("/s")}), {QStringLiteral("Device I/O error"), fileName,
-                                                                QStringLiteral("not a regular file")});
+    const QStringList notARegularFile{QStringLiteral("Device I/O error"), QStringLiteral("not a regular file")};
+    const Case cases[] = {
+        {QStringLiteral("Speed.txt"), makePipe, notARegularFile},
+        {QStringLiteral("Summon List.txt"), makePipe, notARegularFile},
+        {QStringLiteral("Summon List.txt"), linkZero, notARegularFile},
+        {QStringLiteral("Summon List.txt"), makeFolder,
+         {QStringLiteral("Path/File access error"), QStringLiteral("a folder, not a file")}},
+        {QStringLiteral("Summon List.txt"), linkItself,
+         {QStringLiteral("Too many links"), QStringLiteral("a loop of symbolic links")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.first().toStdString() + " " + c.fileName.toStdString());
+        const QByteArray kept = readDataFile(c.fileName);
+        removeDataFile(c.fileName);
+        ASSERT_TRUE(c.replace(dataPath(c.fileName)));
+        expectEndsWithErrorBox(start({QStringLiteral("/s")}), c.texts + QStringList{c.fileName});
         EXPECT_TRUE(visibleWindows(boardTitle).isEmpty());
-        removeDataFile(fileName);
-        writeDataFile(fileName, kept);
+        if (!QDir().rmdir(dataPath(c.fileName)))
+            removeDataFile(c.fileName);
+        writeDataFile(c.fileName, kept);
     }
 }
 
