@@ -12,8 +12,8 @@ namespace wm {
 // loop of symbolic links, "Path/File access error" for a folder in the file's place, "Disk
 // full" when a write finds no room. Only regular files are read or appended to: a pipe, a
 // device or a socket in a data file's place is a "Device I/O error" at once ("not a regular
-// file"), rather than a read that waits for ever or never ends. A file is rewritten whole with replaceFileAtomically (platform/files/AtomicFile.h); only the
-// journal is appended to.
+// file"), rather than a read that waits for ever or never ends. A file is rewritten whole
+// with replaceFileAtomically (platform/files/AtomicFile.h); only the journal is appended to.
 QByteArray readDataFile(const QString& path);
 // Appends bytes and closes the file, creating it when missing. A write that does not reach
 // the file whole (a full disk) throws "Device I/O error" like any other failed write, and
@@ -68,9 +68,9 @@ QString decodeDataText(QByteArrayView bytes);
 // Text taken from one line of a file decoded with decodeDataLines, whose new lines take
 // encoding, in the bytes it was read from, to be written on a line of its own: UTF-16 in a
 // UTF-16 file; Windows-1252 for a line read as such, unless those bytes would read as other
-// text on their own (a piece of the line, split at a comma, that alone is valid UTF-8: the
-// bytes "Imp \xC3\xA9" read as "Imp A-tilde copyright"), which is then written in UTF-8 to
-// read the same; else UTF-8.
+// text on a line of their own (a piece of the line, split at a comma, that alone is valid
+// UTF-8: "Imp \xC3\xA9" is two letters in the code page and one in UTF-8), which is then
+// written in UTF-8 to read the same; else UTF-8.
 QByteArray encodeAsRead(const QString& text, bool fromOneByteLine, TextEncoding encoding);
 
 // The bytes of text added to a file whose new lines take encoding, without a byte-order mark:

@@ -66,7 +66,7 @@ QString reachableFolder(const QByteArray& folder)
     // Held open, and never closed: the path names it for the rest of the run.
     const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return QString();
+        return name;
     standIns().append({folder, QStringLiteral("/proc/self/fd/%1").arg(fd)});
     return standIns().constLast().path;
 }

@@ -5,7 +5,8 @@
 
 namespace wm {
 
-// The folder of the running executable (from /proc/self/exe), unless a test set another.
+// The folder of the running executable (from /proc/self/exe, as reachableFolder gives it),
+// unless a test set another.
 QString programFolder();
 // Points the program folder somewhere else; an empty text goes back to the executable's.
 void setProgramFolder(const QString& folder);
@@ -14,7 +15,8 @@ void setProgramFolder(const QString& folder);
 // (valid UTF-8, as Qt reads every file name) is that text. Any other name (a Latin-1
 // "latin1-\xE9") has no text that Qt turns back into its bytes: the folder is then opened
 // once and reached as /proc/self/fd/<number>, the kernel's own name for it, for as long as
-// the program runs. Empty when there is no such folder.
+// the program runs. A folder that cannot be opened is its name as Qt reads it, which names it
+// in messages.
 QString reachableFolder(const QByteArray& folder);
 // A path as the user is shown it: a folder reached through /proc/self/fd/<number> is named
 // by its own name again, each byte that is no UTF-8 shown as U+FFFD.

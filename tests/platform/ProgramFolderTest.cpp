@@ -88,7 +88,7 @@ TEST(ProgramFolder, AFolderWhoseNameIsNoUtf8IsReachedAndNamedInMessages)
 
     EXPECT_EQ(reachableFolder(QFile::encodeName(top.path())), top.path()) << "a name that is text is itself";
     EXPECT_EQ(shownPath(top.path() + "/x"), top.path() + "/x");
-    EXPECT_EQ(reachableFolder(folder + "/gone"), QString());
+    EXPECT_EQ(reachableFolder(folder + "/gone"), top.path() + QStringLiteral(u"/latin1-\uFFFD/gone"));
 }
 
 } // namespace
