@@ -245,8 +245,14 @@ QByteArray encodeAsRead(const QString& text, bool fromOneByteLine, TextEncoding 
 {
     if (isUtf16(encoding))
         return encodeDataLine(text, encoding);
-    // A piece of a one-byte line (split at a comma) may be valid UTF-8 on a line of its own.
-    return fromOneByteLine ? encodeDataLine(text, TextEncoding::Windows1252) : text.toUtf8();
+    if (!fromOneByteLine)
+        return text.toUtf8();
+    QStringEncoder encoder(windows1252);
+    requireCodePage(encoder.isValid());
+    const QByteArray bytes = encoder.encode(text);
+    // A piece of a one-byte line (split at a comma) that alone is valid UTF-8 would read as
+    // UTF-8 on a line of its own.
+    return !isAscii(bytes) && QByteArrayView(bytes).isValidUtf8() ? text.toUtf8() : bytes;
 }
 
 QByteArray encodeDataLine(const QString& text, TextEncoding encoding)
