@@ -18,7 +18,7 @@ ListFieldReader::ListFieldReader(const QString& path) : filePath(path)
 
 QByteArray ListFieldReader::lastFieldBytes(const QString& field) const
 {
-    return encodeAsRead(field, oneByteLines.contain(lastFieldStart));
+    return encodeAsRead(field, oneByteLines.contain(lastFieldStart), textEncoding);
 }
 
 bool ListFieldReader::atLineEnd() const

@@ -31,6 +31,8 @@ public:
     std::int16_t readInt16Field();
 
     TextEncoding encoding() const { return textEncoding; }
+    // Whether the text holds a NUL character, as UTF-16 read without its byte-order mark does.
+    bool holdsNul() const { return text.contains(QChar(u'\0')); }
     // The bytes the file holds field, the field read last, in (quotes not included).
     QByteArray lastFieldBytes(const QString& field) const;
 

@@ -48,8 +48,11 @@ ListFile readListFile(const QString& relativePath)
         // (a hand edit) ends no list either, so the message says what is missing.
         if (error.failure() != DataError::Failure::InputPastEndOfFile)
             throw;
+        const QString noEnd = QStringLiteral("no \"@\" line ends the list");
         throw DataError(DataError::Failure::InputPastEndOfFile, path,
-                        QStringLiteral("no \"@\" line ends the list"));
+                        reader.holdsNul() ? noEnd + QStringLiteral("; it holds NUL characters: a UTF-16 list is read "
+                                                                   "only with its byte-order mark")
+                                          : noEnd);
     }
     return list;
 }
@@ -61,10 +64,11 @@ QStringList readListEntries(const QString& relativePath)
 
 void writeListFile(const QString& relativePath, const QByteArrayList& lines, TextEncoding encoding)
 {
-    QByteArray bytes = byteOrderMark(encoding);
+    QByteArray bytes = byteOrderMark(encoding, lines.isEmpty() ? QByteArrayView() : QByteArrayView(lines.first()));
+    const QByteArray lineEnd = encodeDataLine(QStringLiteral("\r\n"), encoding);
     for (const QByteArray& line : lines) {
         bytes += line;
-        bytes += "\r\n";
+        bytes += lineEnd;
     }
     replaceFileAtomically(programPath(relativePath), bytes);
 }

@@ -29,10 +29,10 @@ struct ListFile {
 ListFile readListFile(const QString& relativePath);
 QStringList readListEntries(const QString& relativePath);
 
-// Rewrites a list file whole from the bytes of its lines (each ends with CR LF), after the
-// byte-order mark of the encoding: an edit writes the entries it leaves alone as they were
-// stored, and its new lines with encodeDataLine. The old file stays intact when the write
-// fails.
+// Rewrites a list file whole from the bytes of its lines (each ends with CR LF, in the
+// encoding), after the byte-order mark that byteOrderMark gives: an edit writes the entries
+// it leaves alone as they were stored, and its new lines with encodeDataLine. The old file
+// stays intact when the write fails.
 void writeListFile(const QString& relativePath, const QByteArrayList& lines, TextEncoding encoding);
 
 // One entry of the list, drawn at random without reseeding; "@" when the list is empty.

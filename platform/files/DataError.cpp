@@ -1,8 +1,23 @@
 #include "platform/files/DataError.h"
 
+#include "platform/files/ProgramFolder.h"
+
 #include <cerrno>
 
 namespace wm {
+namespace {
+
+// What a failure whose text alone does not say it is: the one cause it stands for.
+QString causeOf(DataError::Failure failure)
+{
+    switch (failure) {
+    case DataError::Failure::TooManyLinks: return QStringLiteral("a loop of symbolic links");
+    case DataError::Failure::PathFileAccessError: return QStringLiteral("a folder, not a file");
+    default: return QString();
+    }
+}
+
+} // namespace
 
 QString DataError::textOf(Failure failure)
 {
@@ -13,6 +28,9 @@ QString DataError::textOf(Failure failure)
     case Failure::TypeMismatch: return QStringLiteral("Type mismatch");
     case Failure::PermissionDenied: return QStringLiteral("Permission denied");
     case Failure::DeviceIoError: return QStringLiteral("Device I/O error");
+    case Failure::DiskFull: return QStringLiteral("Disk full");
+    case Failure::TooManyLinks: return QStringLiteral("Too many links");
+    case Failure::PathFileAccessError: return QStringLiteral("Path/File access error");
     }
     return QString();
 }
@@ -22,22 +40,30 @@ DataError::Failure DataError::failureOfSystemError(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-    case ELOOP:
         return Failure::PathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:
         return Failure::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+        return Failure::DiskFull;
+    case ELOOP:
+        return Failure::TooManyLinks;
+    case EISDIR:
+        return Failure::PathFileAccessError;
     default:
         return Failure::DeviceIoError;
     }
 }
 
 DataError::DataError(Failure failure, const QString& path, const QString& why)
-    : std::runtime_error((textOf(failure) + QStringLiteral(": ") + path
-                          + (why.isEmpty() ? QString() : QStringLiteral(" (") + why + u')'))
-                             .toStdString()),
+    : std::runtime_error([&] {
+          const QString cause = why.isEmpty() ? causeOf(failure) : why;
+          return (textOf(failure) + QStringLiteral(": ") + shownPath(path)
+                  + (cause.isEmpty() ? QString() : QStringLiteral(" (") + cause + u')'))
+              .toStdString();
+      }()),
       kind(failure),
       filePath(path)
 {

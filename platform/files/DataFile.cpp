@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,19 +24,13 @@ namespace {
 
 using Failure = DataError::Failure;
 
-bool folderExists(const QString& path)
+// Why a file could not be opened for reading (the open's errno), in the words the user is
+// shown: a missing file is "File not found" where its folder is there.
+Failure readFailure(const QString& path, int error)
 {
-    return QFileInfo(path).absoluteDir().exists();
-}
-
-// Why a file could not be opened for reading, in the words the user is shown.
-Failure readFailure(const QString& path)
-{
-    if (!folderExists(path))
-        return Failure::PathNotFound;
-    if (!QFileInfo::exists(path))
+    if (error == ENOENT && QFileInfo(path).absoluteDir().exists())
         return Failure::FileNotFound;
-    return Failure::PermissionDenied;
+    return DataError::failureOfSystemError(error);
 }
 
 DataError notARegularFile(const QString& path)
@@ -62,7 +57,35 @@ int openForAppend(const QByteArray& name, bool& created)
 }
 
 const QByteArray utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray utf16LeBom = QByteArrayLiteral("\xFF\xFE");
+const QByteArray utf16BeBom = QByteArrayLiteral("\xFE\xFF");
 const char* const windows1252 = "windows-1252";
+
+// The UTF-16 encoding that bytes begin with the byte-order mark of.
+std::optional<TextEncoding> utf16Encoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith(utf16LeBom))
+        return TextEncoding::Utf16LE;
+    if (bytes.startsWith(utf16BeBom))
+        return TextEncoding::Utf16BE;
+    return std::nullopt;
+}
+
+bool isUtf16(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+}
+
+QStringConverter::Encoding utf16Converter(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+// A U+FEFF at the start of the bytes given is text like any other character: only the mark at
+// a file's very start is none, and that is taken off before. Stateless: an odd last byte of
+// UTF-16 is read as U+FFFD rather than dropped.
+constexpr QStringConverter::Flags keepingEveryCharacter =
+    QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
 
 // Qt converts the code page through ICU, which maps all 256 bytes one to one (the five
 // bytes the code page leaves unassigned to the control characters of the same number).
@@ -75,6 +98,11 @@ void requireCodePage(bool valid)
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 {
     return bytes.startsWith(utf8Bom) ? bytes.sliced(utf8Bom.size()) : bytes;
+}
+
+bool startsLikeAByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.startsWith(utf8Bom) || utf16Encoding(bytes);
 }
 
 bool isLineEnd(char byte)
@@ -102,6 +130,33 @@ bool isAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
+// Each line of bytes that is valid UTF-8 decoded as such, any other in the code page.
+DataText decodeLines(QByteArrayView bytes)
+{
+    DataText decoded;
+    QStringDecoder utf8(QStringConverter::Utf8, keepingEveryCharacter);
+    if (bytes.isValidUtf8()) {
+        decoded.text = utf8.decode(bytes);
+        return decoded;
+    }
+    QStringDecoder codePage(windows1252);
+    requireCodePage(codePage.isValid());
+    decoded.text.reserve(bytes.size());
+    splitLines(
+        bytes,
+        [&](QByteArrayView line) {
+            if (line.isValidUtf8()) {
+                decoded.text += QString(utf8.decode(line));
+                return;
+            }
+            const qsizetype begin = decoded.text.size();
+            decoded.text += QString(codePage.decode(line));
+            decoded.oneByteLines.add(begin, decoded.text.size());
+        },
+        [&](char lineEnd) { decoded.text += QLatin1Char(lineEnd); });
+    return decoded;
+}
+
 } // namespace
 
 QByteArray readDataFile(const QString& path)
@@ -109,12 +164,12 @@ QByteArray readDataFile(const QString& path)
     // Opening a pipe without O_NONBLOCK would wait for a writer.
     const OpenFile file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file)
-        throw DataError(readFailure(path), path);
+        throw DataError(readFailure(path, errno), path);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
         throw DataError(Failure::DeviceIoError, path);
     if (S_ISDIR(status.st_mode))
-        throw DataError(readFailure(path), path);
+        throw DataError(DataError::failureOfSystemError(EISDIR), path);
     if (!S_ISREG(status.st_mode))
         throw notARegularFile(path);
     QByteArray bytes;
@@ -155,6 +210,8 @@ TextEncoding dataTextEncoding(QByteArrayView bytes)
 {
     if (bytes.startsWith(utf8Bom))
         return TextEncoding::Utf8WithBom;
+    if (const std::optional<TextEncoding> utf16 = utf16Encoding(bytes))
+        return *utf16;
     if (bytes.isValidUtf8())
         return TextEncoding::Utf8;
     bool someUtf8 = false;
@@ -172,28 +229,11 @@ bool OneByteLines::contain(qsizetype position) const
 
 DataText decodeDataLines(QByteArrayView bytes)
 {
-    bytes = withoutByteOrderMark(bytes);
-    DataText decoded;
-    if (bytes.isValidUtf8()) {
-        decoded.text = QString::fromUtf8(bytes);
-        return decoded;
+    if (const std::optional<TextEncoding> utf16 = utf16Encoding(bytes)) {
+        QStringDecoder decoder(utf16Converter(*utf16), keepingEveryCharacter);
+        return {decoder.decode(bytes.sliced(utf16LeBom.size())), {}};
     }
-    QStringDecoder codePage(windows1252);
-    requireCodePage(codePage.isValid());
-    decoded.text.reserve(bytes.size());
-    splitLines(
-        bytes,
-        [&](QByteArrayView line) {
-            if (line.isValidUtf8()) {
-                decoded.text += QString::fromUtf8(line);
-                return;
-            }
-            const qsizetype begin = decoded.text.size();
-            decoded.text += codePage.decode(line);
-            decoded.oneByteLines.add(begin, decoded.text.size());
-        },
-        [&](char lineEnd) { decoded.text += QLatin1Char(lineEnd); });
-    return decoded;
+    return decodeLines(withoutByteOrderMark(bytes));
 }
 
 QString decodeDataText(QByteArrayView bytes)
@@ -201,36 +241,53 @@ QString decodeDataText(QByteArrayView bytes)
     return decodeDataLines(bytes).text;
 }
 
-QByteArray encodeAsRead(const QString& text, bool fromOneByteLine)
+QByteArray encodeAsRead(const QString& text, bool fromOneByteLine, TextEncoding encoding)
 {
+    if (isUtf16(encoding))
+        return encodeDataLine(text, encoding);
     if (!fromOneByteLine)
         return text.toUtf8();
     QStringEncoder encoder(windows1252);
     requireCodePage(encoder.isValid());
-    return encoder.encode(text);
+    const QByteArray bytes = encoder.encode(text);
+    // A piece of a one-byte line (split at a comma) that alone is valid UTF-8 would read as
+    // UTF-8 on a line of its own.
+    return !isAscii(bytes) && QByteArrayView(bytes).isValidUtf8() ? text.toUtf8() : bytes;
 }
 
 QByteArray encodeDataLine(const QString& text, TextEncoding encoding)
 {
+    if (isUtf16(encoding)) {
+        QStringEncoder encoder(utf16Converter(encoding), QStringConverter::Flag::Stateless);
+        return encoder.encode(text);
+    }
     if (encoding == TextEncoding::Windows1252) {
         QStringEncoder encoder(windows1252);
         requireCodePage(encoder.isValid());
         QByteArray bytes = encoder.encode(text);
         // Bytes that happen to be valid UTF-8 would read back as other text.
-        if (!encoder.hasError() && decodeDataText(bytes) == text)
+        if (!encoder.hasError() && decodeLines(bytes).text == text)
             return bytes;
     }
     return text.toUtf8();
 }
 
-QByteArray byteOrderMark(TextEncoding encoding)
+QByteArray byteOrderMark(TextEncoding encoding, QByteArrayView textBytes)
 {
-    return encoding == TextEncoding::Utf8WithBom ? utf8Bom : QByteArray();
+    switch (encoding) {
+    case TextEncoding::Utf8WithBom: return utf8Bom;
+    case TextEncoding::Utf16LE: return utf16LeBom;
+    case TextEncoding::Utf16BE: return utf16BeBom;
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1252: break;
+    }
+    return startsLikeAByteOrderMark(textBytes) ? utf8Bom : QByteArray();
 }
 
 QByteArray encodeDataText(const QString& text, TextEncoding encoding)
 {
-    return byteOrderMark(encoding) + encodeDataLine(text, encoding);
+    const QByteArray bytes = encodeDataLine(text, encoding);
+    return byteOrderMark(encoding, bytes) + bytes;
 }
 
 } // namespace wm

@@ -8,11 +8,12 @@
 namespace wm {
 
 // The files of the data folder. Failures throw DataError naming the file: "Path not found"
-// when its folder is missing, "File not found" when only the file is. Only regular files are
-// read or appended to: a pipe, a device or a socket in a data file's place is a "Device I/O
-// error" at once ("not a regular file"), rather than a read that waits for ever or never
-// ends. A file is rewritten whole with replaceFileAtomically (platform/files/AtomicFile.h); only the
-// journal is appended to.
+// when its folder is missing, "File not found" when only the file is, "Too many links" for a
+// loop of symbolic links, "Path/File access error" for a folder in the file's place, "Disk
+// full" when a write finds no room. Only regular files are read or appended to: a pipe, a
+// device or a socket in a data file's place is a "Device I/O error" at once ("not a regular
+// file"), rather than a read that waits for ever or never ends. A file is rewritten whole
+// with replaceFileAtomically (platform/files/AtomicFile.h); only the journal is appended to.
 QByteArray readDataFile(const QString& path);
 // Appends bytes and closes the file, creating it when missing. A write that does not reach
 // the file whole (a full disk) throws "Device I/O error" like any other failed write, and
@@ -24,16 +25,21 @@ void appendDataFile(const QString& path, const QByteArray& bytes);
 // line that is valid UTF-8 is UTF-8, as a Linux editor writes it; any other line is
 // Windows-1252, the one-byte code page older copies of the lists and the journal were written
 // in, and which hand edits and old tools still leave in single lines. So one such line does
-// not change how the others read. A byte-order mark at the file's start, as a Windows editor
-// puts it there, is no part of the text. Both decodings are exact: a line's text encoded again
-// as it was decoded gives back its bytes.
+// not change how the others read. A file that begins with the UTF-16 byte-order mark (little
+// or big endian, as a Windows editor saves "Unicode") is UTF-16 throughout. The one byte-order
+// mark at a file's very start is no part of the text; a U+FEFF anywhere else, a second one
+// right after it included, is text like any other character. Every decoding is exact: a
+// line's text encoded again as it was decoded gives back its bytes (save an odd last byte of
+// UTF-16, which reads as U+FFFD).
 //
 // The encoding a file's new lines take, so that its lines still read as they were written:
 // - Windows1252 for a file whose lines beyond plain ASCII are all Windows-1252, and at least
 //   one is: a new line that this code page holds is written in it;
-// - Utf8WithBom for a file that begins with the byte-order mark: it stays first;
+// - Utf8WithBom for a file that begins with the UTF-8 byte-order mark: it stays first;
+// - Utf16LE and Utf16BE for a file that begins with their byte-order mark: a rewrite keeps the
+//   file UTF-16, line ends included, as the user chose it;
 // - Utf8 for any other file (UTF-8, plain ASCII, empty, or a mix of the two encodings).
-enum class TextEncoding { Utf8, Utf8WithBom, Windows1252 };
+enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE };
 
 TextEncoding dataTextEncoding(QByteArrayView bytes);
 
@@ -59,16 +65,23 @@ struct DataText {
 
 DataText decodeDataLines(QByteArrayView bytes);
 QString decodeDataText(QByteArrayView bytes);
-// Text taken from one line of a decoded file, in the bytes it was read from: Windows-1252 for
-// a line that decodeDataLines read as such, else UTF-8.
-QByteArray encodeAsRead(const QString& text, bool fromOneByteLine);
+// Text taken from one line of a file decoded with decodeDataLines, whose new lines take
+// encoding, in the bytes it was read from, to be written on a line of its own: UTF-16 in a
+// UTF-16 file; Windows-1252 for a line read as such, unless those bytes would read as other
+// text on a line of their own (a piece of the line, split at a comma, that alone is valid
+// UTF-8: "Imp \xC3\xA9" is two letters in the code page and one in UTF-8), which is then
+// written in UTF-8 to read the same; else UTF-8.
+QByteArray encodeAsRead(const QString& text, bool fromOneByteLine, TextEncoding encoding);
 
 // The bytes of text added to a file whose new lines take encoding, without a byte-order mark:
-// Windows-1252 when the file's new lines take it, the code page holds every character and its
-// bytes read back as the same text; else UTF-8.
+// UTF-16 in a UTF-16 file; Windows-1252 when the file's new lines take it, the code page holds
+// every character and its bytes read back as the same text; else UTF-8.
 QByteArray encodeDataLine(const QString& text, TextEncoding encoding);
-// What a file of the encoding begins with: the byte-order mark, or nothing.
-QByteArray byteOrderMark(TextEncoding encoding);
+// What a file of the encoding begins with, before textBytes, the bytes of its text: the
+// encoding's byte-order mark. A file of an encoding without one whose text begins with the
+// bytes of a mark (a first line that begins with U+FEFF, or with the code page's bytes
+// EF BB BF, FF FE or FE FF) begins with the UTF-8 mark, so that those bytes stay text.
+QByteArray byteOrderMark(TextEncoding encoding, QByteArrayView textBytes);
 // A whole new file's bytes: its byte-order mark, then its text as encodeDataLine writes it.
 QByteArray encodeDataText(const QString& text, TextEncoding encoding = TextEncoding::Utf8);
 

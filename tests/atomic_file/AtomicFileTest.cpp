@@ -340,7 +340,15 @@ TEST_F(AtomicFileTest, NamesAMissingFolderOrAFolderInThePlaceOfTheFile)
     expectDataError([&] { replaceFileAtomically(inMissingFolder, newList); }, DataError::Failure::PathNotFound,
                     inMissingFolder);
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Summon List.txt")));
-    expectDataError([this] { replaceFileAtomically(path(), newList); }, DataError::Failure::PermissionDenied, path());
+    expectDataError([this] { replaceFileAtomically(path(), newList); }, DataError::Failure::PathFileAccessError, path());
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+TEST_F(AtomicFileTest, NamesALoopOfLinks)
+{
+    ASSERT_TRUE(QFile::link(path(), path()));
+    expectDataError([this] { replaceFileAtomically(path(), newList); }, DataError::Failure::TooManyLinks, path());
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
 }
 
 } // namespace

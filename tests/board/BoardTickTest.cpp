@@ -202,6 +202,8 @@ TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAreInTheJournalsEncoding)
         {"a UTF-8 journal", "Caf\xC3\xA9\r\n", QStringLiteral(u"Où?"), "Caf\xC3\xA9\r\nWendigo  O\xC3\xB9?  OK\r\n"},
         {"a byte-order mark stays first and alone", "\xEF\xBB\xBF" "Caf\xC3\xA9\r\n", QStringLiteral(u"Où?"),
          "\xEF\xBB\xBF" "Caf\xC3\xA9\r\nWendigo  O\xC3\xB9?  OK\r\n"},
+        {"a UTF-16 journal stays UTF-16", QByteArray("\xFF\xFE" "C\0\xE9\0\r\0\n\0", 10), QStringLiteral(u"Où?"),
+         QByteArray("\xFF\xFE" "C\0\xE9\0\r\0\n\0W\0e\0n\0d\0i\0g\0o\0 \0 \0O\0\xF9\0?\0 \0 \0O\0K\0\r\0\n\0", 46)},
         {"a Windows-1252 journal", "Caf\xE9 O\x92" "Brien\r\n", QStringLiteral(u"Où?"),
          "Caf\xE9 O\x92" "Brien\r\nWendigo  O\xF9?  OK\r\n"},
         {"a character Windows-1252 cannot hold", "Caf\xE9 O\x92" "Brien\r\n", QStringLiteral(u"Łódź?"),

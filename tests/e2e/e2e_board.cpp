@@ -8,11 +8,13 @@
 #include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace wm::e2e {
@@ -116,28 +118,67 @@ TEST_F(BoardEndToEnd, AMissingDataFileEndsWithAMessageNamingIt)
     }
 }
 
-// A pipe or a device in a data file's place is named in the box at once, as a missing file
-// is: the start-up neither waits for a writer nor reads without end.
+// What stands in a data file's place is named in the box as what it is, at once: the
+// start-up neither waits for a writer of a pipe nor reads a device without end.
 TEST_F(BoardEndToEnd, ADataFileThatIsNoRegularFileEndsWithAMessageNamingIt)
 {
     const auto makePipe = [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
     const auto linkZero = [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); };
-    const std::pair<QString, std::function<bool(const QString&)>> cases[] = {
-        {QStringLiteral("Speed.txt"), makePipe},
-        {QStringLiteral("Summon List.txt"), makePipe},
-        {QStringLiteral("Summon List.txt"), linkZero},
+    const auto makeFolder = [](const QString& path) { return QDir().mkdir(path); };
+    const auto linkItself = [](const QString& path) { return QFile::link(path, path); };
+    struct Case {
+        QString fileName;
+        std::function<bool(const QString&)> replace;
+        QStringList texts;
     };
-    for (const auto& [fileName, replace] : cases) {
-        SCOPED_TRACE(fileName.toStdString());
-        const QByteArray kept = readDataFile(fileName);
-        removeDataFile(fileName);
-        ASSERT_TRUE(replace(dataPath(fileName)));
-        expectEndsWithErrorBox(start({QStringLiteral("/s")}), {QStringLiteral("Device I/O error"), fileName,
-                                                                QStringLiteral("not a regular file")});
+    const QStringList notARegularFile{QStringLiteral("Device I/O error"), QStringLiteral("not a regular file")};
+    const Case cases[] = {
+        {QStringLiteral("Speed.txt"), makePipe, notARegularFile},
+        {QStringLiteral("Summon List.txt"), makePipe, notARegularFile},
+        {QStringLiteral("Summon List.txt"), linkZero, notARegularFile},
+        {QStringLiteral("Summon List.txt"), makeFolder,
+         {QStringLiteral("Path/File access error"), QStringLiteral("a folder, not a file")}},
+        {QStringLiteral("Summon List.txt"), linkItself,
+         {QStringLiteral("Too many links"), QStringLiteral("a loop of symbolic links")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.first().toStdString() + " " + c.fileName.toStdString());
+        const QByteArray kept = readDataFile(c.fileName);
+        removeDataFile(c.fileName);
+        ASSERT_TRUE(c.replace(dataPath(c.fileName)));
+        expectEndsWithErrorBox(start({QStringLiteral("/s")}), c.texts + QStringList{c.fileName});
         EXPECT_TRUE(visibleWindows(boardTitle).isEmpty());
-        removeDataFile(fileName);
-        writeDataFile(fileName, kept);
+        if (!QDir().rmdir(dataPath(c.fileName)))
+            removeDataFile(c.fileName);
+        writeDataFile(c.fileName, kept);
     }
+}
+
+// A program folder whose name is no UTF-8, as a Latin-1 system names it, holds a working
+// program: the board starts, and a failure names the folder by its name.
+TEST_F(BoardEndToEnd, AProgramFolderWhoseNameIsNoUtf8Works)
+{
+    const QByteArray top = QFile::encodeName(programFolder.path());
+    const QByteArray folder = top + "/latin1-\xE9";
+    const QByteArray data = QFile::encodeName(QStringLiteral("/Wraithmoor Spirit Lists"));
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    // Qt cannot name the folder to remove it: it goes under a name that is text.
+    struct Renamed {
+        QByteArray from, to;
+        ~Renamed() { ::rename(from.constData(), to.constData()); }
+    } const removable{folder, top + "/latin1"};
+    ASSERT_EQ(::rename((top + "/wraithmoor").constData(), (folder + "/wraithmoor").constData()), 0);
+    ASSERT_EQ(::rename((top + data).constData(), (folder + data).constData()), 0);
+    // Started through a link that Qt can name: the program's folder is where the link leads.
+    ASSERT_EQ(::symlink("latin1-\xE9/wraithmoor", (top + "/wraithmoor").constData()), 0);
+
+    ProgramRun& run = start({QStringLiteral("/s")});
+    ASSERT_TRUE(waitForWindow(boardTitle)) << run.errorOutput().toStdString();
+    run.end();
+    ASSERT_EQ(::unlink((folder + data + "/Summon List.txt").constData()), 0);
+    expectEndsWithErrorBox(start({QStringLiteral("/s")}),
+                           {QStringLiteral("File not found: ") + programFolder.path()
+                            + QStringLiteral(u"/latin1-\uFFFD/Wraithmoor Spirit Lists/Summon List.txt")});
 }
 
 // The journal must be there when the book opens it.

@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"Utf8Text", "\xC3\x8B" "lf ! \xE2\x80\x94\r\n", {QStringLiteral(u"\u00CBlf ! \u2014")}},
         FieldCase{"Latin1TextOfOlderLists", "\xCB" "lf ! old\r\n", {QStringLiteral(u"\u00CBlf ! old")}},
         FieldCase{"ByteOrderMarkIsNotText", "\xEF\xBB\xBF" "Imp\r\n", {"Imp"}},
+        FieldCase{"Utf16LittleEndianWithItsMark", QByteArray("\xFF\xFEI\0m\0p\0,\0 \0\xEB\0\r\0\n\0@\0", 20),
+                  {"Imp", QStringLiteral(u"\u00EB"), "@"}},
+        FieldCase{"Utf16BigEndianWithItsMark", QByteArray("\xFE\xFF\0I\0m\0p\0\r\0\n\0@", 14), {"Imp", "@"}},
         FieldCase{"LineOfMegabytesReadWhole",
                   '"' + QByteArray(1 << 20, 'a') + ',' + QByteArray(1 << 20, 'b') + "\" " + QByteArray(1 << 20, 'c') + ','
                       + QByteArray(1 << 20, 'd') + "\r\n@\r\n",

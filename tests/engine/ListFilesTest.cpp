@@ -7,7 +7,9 @@
 #include "tests/support/ExpectDataError.h"
 #include "tests/support/WatchedFifo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
 namespace wm::test {
 namespace {
@@ -111,20 +113,39 @@ TEST_F(PickSpiritEntry, InstallationFaultsNameTheFailureAndTheFile)
     expectDataError([] { pickSpiritEntry(level1); }, Failure::PathNotFound, path);
 }
 
-// Only a field that is exactly "@" ends a list; the message of a list that has none says so.
+// What stands in a list's place is named as what it is.
+TEST_F(PickSpiritEntry, ALinkLoopOrAFolderInAListsPlaceIsNamed)
+{
+    const QString path = programPath(level1);
+    ASSERT_TRUE(QFile::link(path, path));
+    expectDataError([] { pickSpiritEntry(level1); }, Failure::TooManyLinks, path);
+    folder.remove("Level One Spirit List.txt");
+    ASSERT_TRUE(QDir(folder.dataFolder()).mkdir("Level One Spirit List.txt"));
+    expectDataError([] { pickSpiritEntry(level1); }, Failure::PathFileAccessError, path);
+}
+
+// Only a field that is exactly "@" ends a list; the message of a list that has none says so,
+// and why where it is UTF-16 without the byte-order mark that tells it.
 TEST_F(PickSpiritEntry, AListThatNoAtLineEndsSaysSo)
 {
     const QString path = programPath(level1);
-    const QByteArray files[] = {"Imp ! small\r\nOgre ! big\r\n", "Imp ! small\r\n@  \r\n", "@\t\r\n", ""};
-    for (const QByteArray& bytes : files) {
-        folder.write("Level One Spirit List.txt", bytes);
+    const QString noEnd = "Input past end of file: " + path + " (no \"@\" line ends the list";
+    const std::pair<QByteArray, QString> files[] = {
+        {"Imp ! small\r\nOgre ! big\r\n", noEnd + ")"},
+        {"Imp ! small\r\n@  \r\n", noEnd + ")"},
+        {"@\t\r\n", noEnd + ")"},
+        {"", noEnd + ")"},
+        {QByteArray("I\0m\0p\0\r\0\n\0@\0\r\0\n\0", 16),
+         noEnd + "; it holds NUL characters: a UTF-16 list is read only with its byte-order mark)"},
+    };
+    for (const auto& file : files) {
+        folder.write("Level One Spirit List.txt", file.first);
         try {
             readListEntries(level1);
-            ADD_FAILURE() << "no failure for " << bytes.toStdString();
+            ADD_FAILURE() << "no failure for " << file.first.toStdString();
         } catch (const DataError& error) {
             EXPECT_EQ(error.failure(), Failure::InputPastEndOfFile);
-            EXPECT_EQ(QString::fromStdString(error.what()),
-                      "Input past end of file: " + path + " (no \"@\" line ends the list)");
+            EXPECT_EQ(QString::fromStdString(error.what()), file.second);
         }
     }
 }
@@ -158,6 +179,68 @@ TEST_F(PickSpiritEntry, EachEntryKeepsTheBytesItWasReadFrom)
     EXPECT_EQ(list.storedEntries, QByteArrayList({"Caf\xE9 ! Ein \"Gast\"", "Caf\xC3\xA9, ok", "Caf\xE9",
                                                   "O\x92" "Brien", "\xC5\x81\xC3\xB3" "d\xC5\xBA"}));
     EXPECT_EQ(list.encoding, TextEncoding::Utf8WithBom);
+}
+
+QByteArray utf16(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// An edit writes each entry it keeps from the bytes it was read from, on a line of its own,
+// and the list reads as it did: all of it, or all but its first entry, whatever then comes
+// first in the file.
+TEST_F(PickSpiritEntry, ARewriteOfTheEntriesReadsAsTheListDid)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QByteArray rewritten;
+    };
+    const QString utf16List = QStringLiteral(u"Zo\u00EB ! \u20AC\r\n\uFEFFImp, \U0001D50A\r\n@\r\n");
+    const Case cases[] = {
+        {"pieces of a one-byte line, one of them valid UTF-8 alone", "Ogre\r\nImp \xC3\xA9, Caf\xE9\r\n@\r\n",
+         "Ogre\r\nImp \xC3\x83\xC2\xA9\r\nCaf\xE9\r\n@\r\n"},
+        {"a line that begins with U+FEFF in a mixed file", "Caf\xE9\r\n\xEF\xBB\xBFImp\r\nCaf\xC3\xA9\r\n@\r\n",
+         "Caf\xE9\r\n\xEF\xBB\xBFImp\r\nCaf\xC3\xA9\r\n@\r\n"},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBFImp\r\nOgre\r\n@\r\n",
+         "\xEF\xBB\xBF\xEF\xBB\xBFImp\r\nOgre\r\n@\r\n"},
+        {"the code page's bytes of a mark starting a line", "Ogre\x92\r\n\xFF\xFEImp\xE9\r\n@\r\n",
+         "Ogre\x92\r\n\xFF\xFEImp\xE9\r\n@\r\n"},
+        {"UTF-16, little endian", utf16(utf16List, QStringConverter::Utf16LE),
+         utf16(QStringLiteral(u"Zo\u00EB ! \u20AC\r\n\uFEFFImp\r\n\U0001D50A\r\n@\r\n"), QStringConverter::Utf16LE)},
+        {"UTF-16, big endian", utf16(utf16List, QStringConverter::Utf16BE),
+         utf16(QStringLiteral(u"Zo\u00EB ! \u20AC\r\n\uFEFFImp\r\n\U0001D50A\r\n@\r\n"), QStringConverter::Utf16BE)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("Level One Spirit List.txt", c.file);
+        const ListFile list = readListFile(level1);
+        ASSERT_EQ(list.entries.size(), list.storedEntries.size());
+        ASSERT_GE(list.entries.size(), 2);
+        const QByteArray listEndBytes = encodeDataLine(listEnd, list.encoding);
+
+        writeListFile(level1, list.storedEntries + QByteArrayList{listEndBytes}, list.encoding);
+        EXPECT_EQ(folder.read("Level One Spirit List.txt"), c.rewritten);
+        EXPECT_EQ(readListEntries(level1), list.entries);
+
+        writeListFile(level1, list.storedEntries.mid(1) + QByteArrayList{listEndBytes}, list.encoding);
+        EXPECT_EQ(readListEntries(level1), list.entries.mid(1));
+    }
+}
+
+// A list in UTF-16 takes its new entries in UTF-16, as a Windows editor saved it.
+TEST_F(PickSpiritEntry, AUtf16ListTakesNewEntriesInUtf16)
+{
+    folder.write("Level One Spirit List.txt", utf16(QStringLiteral("Imp ! small\r\n@\r\n"), QStringConverter::Utf16LE));
+    const ListFile list = readListFile(level1);
+    EXPECT_EQ(list.entries, QStringList{"Imp ! small"});
+    EXPECT_EQ(list.encoding, TextEncoding::Utf16LE);
+    writeListFile(level1, {list.storedEntries.first(), encodeDataLine(QStringLiteral(u"\u0141ucja ! new"), list.encoding),
+                           encodeDataLine(listEnd, list.encoding), QByteArray()},
+                  list.encoding);
+    EXPECT_EQ(folder.read("Level One Spirit List.txt"),
+              utf16(QStringLiteral(u"Imp ! small\r\n\u0141ucja ! new\r\n@\r\n\r\n"), QStringConverter::Utf16LE));
 }
 
 TEST_F(PickSpiritEntry, WriteListFileWritesCrLfLinesAndReadsBack)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -236,6 +237,10 @@ TEST_F(CreateDialog, KeepsTheBytesOfEveryOtherEntryAndTheListsEncoding)
     const auto created = [](const QByteArray& e, const QByteArray& u) {
         return encodeText("Zo").toLatin1() + e + " ! " + encodeText("Fl").toLatin1() + u + encodeText("stert").toLatin1();
     };
+    const auto utf16 = [](const QString& text) {
+        QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
     struct Case {
         const char* what;
         QString name;
@@ -257,6 +262,9 @@ TEST_F(CreateDialog, KeepsTheBytesOfEveryOtherEntryAndTheListsEncoding)
         {"a byte-order mark before a Windows-1252 line", QStringLiteral(u"Zo\u00EB"),
          "\xEF\xBB\xBF" "Geist \xFCn\xEF\r\n@\r\n",
          "\xEF\xBB\xBF" "Geist \xFCn\xEF\r\n" + created("\xC3\xAB", "\xC3\xBC") + "\r\n@\r\n\r\n"},
+        {"UTF-16 stays UTF-16", QStringLiteral(u"Zo\u00EB"), utf16(QStringLiteral(u"Geist \u00FCn ! O\u2019Brien\r\n@\r\n")),
+         utf16(QStringLiteral(u"Geist \u00FCn ! O\u2019Brien\r\n") + encodeText(QStringLiteral(u"Zo\u00EB ! Fl\u00FCstert"))
+               + QStringLiteral("\r\n@\r\n\r\n"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
