@@ -1,6 +1,9 @@
 #include "platform/files/SystemFile.h"
 
+#include "platform/files/OpenFile.h"
+
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace wm {
@@ -34,6 +37,13 @@ int readAll(int fd, QByteArray& into)
             return 0;
         into.append(buffer, got);
     }
+}
+
+void syncFolder(const QByteArray& folder)
+{
+    const OpenFile opened(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened)
+        ::fsync(opened.get());
 }
 
 } // namespace wm

@@ -11,5 +11,8 @@ int writeAll(int fd, QByteArrayView bytes);
 // Reads a whole open file, from its start whatever its position, into an empty byte array,
 // retrying interrupted reads. 0 when everything was read, else the errno of the failure.
 int readAll(int fd, QByteArray& into);
+// Syncs a folder's entries (a rename, a new or removed file) to the disk: without it a power cut
+// may still undo them. Best effort: what was done is done whether the sync succeeds or not.
+void syncFolder(const QByteArray& folder);
 
 } // namespace wm

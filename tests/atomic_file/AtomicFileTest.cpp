@@ -115,11 +115,16 @@ void asAnotherUser(Action&& action)
         ::setfsuid(0);
 }
 
-ino_t inodeOf(const QString& path)
+struct stat statusOf(const QString& path)
 {
     struct stat info {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    return info.st_ino;
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info;
+}
+
+ino_t inodeOf(const QString& path)
+{
+    return statusOf(path).st_ino;
 }
 
 // What may be written: the list as a plain open for writing would allow it, in a folder that
@@ -164,7 +169,9 @@ TEST_F(AtomicFileTest, PermissionsAreThoseOfAnOpenForWritingInAWritableFolder)
             continue;
         }
         EXPECT_EQ(contents(path()), c.failure ? oldList : newList);
-        EXPECT_EQ(inodeOf(path()) == before, c.failure.has_value());
+        if (c.failure)
+            EXPECT_EQ(inodeOf(path()), before);
+        EXPECT_EQ(statusOf(path()).st_uid, ::geteuid()); // rewritten by another, it is still the owner's
         EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
     }
 }

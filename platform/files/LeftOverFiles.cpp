@@ -1,0 +1,183 @@
+#include "platform/files/LeftOverFiles.h"
+
+#include "platform/files/AtomicFaults.h"
+#include "platform/files/DataError.h"
+#include "platform/files/OpenFile.h"
+#include "platform/files/SystemFile.h"
+
+#include <QByteArrayList>
+#include <QFile>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wm {
+namespace {
+
+const QByteArray temporaryMark = QByteArrayLiteral(".wraithmoor-new-");
+const QByteArray copyMark = QByteArrayLiteral(".wraithmoor-undo-");
+constexpr qsizetype uniqueLength = 6;
+
+// The name of the file that entry is a temporary or a copy of, by its mark; empty when entry
+// is no such file.
+QByteArray fileMarkedIn(QByteArrayView entry, QByteArrayView mark)
+{
+    if (entry.size() < 2 + mark.size() + uniqueLength || !entry.startsWith('.'))
+        return {};
+    const QByteArrayView unique = entry.last(uniqueLength);
+    if (!std::all_of(unique.begin(), unique.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return {};
+    const QByteArrayView named = entry.chopped(uniqueLength);
+    return named.endsWith(mark) ? named.sliced(1).chopped(mark.size()).toByteArray() : QByteArray();
+}
+
+QByteArrayList entriesOf(const QByteArray& folder)
+{
+    QByteArrayList names;
+    DIR* const dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir))
+        names.append(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+// A left-over file of the program: a plain file, not a link, that nobody holds (once locked,
+// still under its name). It stays open and locked for as long as the caller keeps it.
+OpenFile leftOver(const QByteArray& path)
+{
+    OpenFile file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file && ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && file.tryLockExclusively() == 0
+        && file.isNamedBy(path))
+        return file;
+    return OpenFile();
+}
+
+// Puts the old bytes of folder/fileName back from a copy left beside it, then removes the
+// copy: 0, or the errno of what failed (the copy stays). A copy whose file has gone since is
+// removed with nothing put back: the user removed the file.
+int restoreFromCopy(const QByteArray& folder, const QByteArray& copyName, const QByteArray& fileName)
+{
+    const QByteArray copyPath = FinalTarget{folder, copyName}.path();
+    const OpenFile copy = leftOver(copyPath);
+    if (!copy)
+        return 0; // a running rewrite's own, or put back meanwhile
+    QByteArray oldBytes;
+    if (const int error = readAll(copy.get(), oldBytes); error != 0)
+        return error;
+    const OpenFile file(::open(FinalTarget{folder, fileName}.path().constData(),
+                               O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!file && errno != ENOENT)
+        return errno;
+    struct stat info {};
+    if (file && (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)))
+        return EIO;
+    if (file) {
+        if (const int error = putBytesBack(file.get(), oldBytes); error != 0)
+            return error;
+    }
+    if (::unlink(copyPath.constData()) != 0)
+        return errno;
+    syncFolder(folder);
+    return 0;
+}
+
+void removeTemporaryIfLeftOver(const QByteArray& path)
+{
+    if (leftOver(path))
+        ::unlink(path.constData());
+}
+
+// Clears the left-overs of the file named onlyFile in folder, or of every file when it is empty.
+void sweepFolder(const QByteArray& folder, const QByteArray& onlyFile)
+{
+    for (const QByteArray& entry : entriesOf(folder)) {
+        const QByteArray ofTemporary = fileMarkedIn(entry, temporaryMark);
+        const QByteArray ofCopy = fileMarkedIn(entry, copyMark);
+        if (!ofTemporary.isEmpty() && (onlyFile.isEmpty() || ofTemporary == onlyFile))
+            removeTemporaryIfLeftOver(FinalTarget{folder, entry}.path());
+        if (!ofCopy.isEmpty() && (onlyFile.isEmpty() || ofCopy == onlyFile))
+            restoreFromCopy(folder, entry, ofCopy);
+    }
+}
+
+} // namespace
+
+QByteArray temporaryPattern(const FinalTarget& file)
+{
+    return FinalTarget{file.folder, '.' + file.name + temporaryMark + "XXXXXX"}.path();
+}
+
+QByteArray copyNameOf(const QByteArray& temporaryName)
+{
+    return temporaryName.chopped(temporaryMark.size() + uniqueLength) + copyMark + temporaryName.last(uniqueLength);
+}
+
+int overwriteFile(int fd, QByteArrayView bytes, AtomicStep halfStep)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return errno;
+    const qsizetype half = bytes.size() / 2;
+    if (const int error = writeAll(fd, bytes.first(half)); error != 0)
+        return error;
+    if (atomicFaultAt(halfStep))
+        return EIO;
+    if (const int error = writeAll(fd, bytes.sliced(half)); error != 0)
+        return error;
+    return ::ftruncate(fd, bytes.size()) == 0 ? 0 : errno;
+}
+
+int putBytesBack(int fd, QByteArrayView oldBytes)
+{
+    if (const int error = overwriteFile(fd, oldBytes, AtomicStep::HalfRestored); error != 0)
+        return error;
+    if (::fsync(fd) != 0)
+        return errno;
+    return atomicFaultAt(AtomicStep::Restored) ? EIO : 0;
+}
+
+void putBackLeftOverCopies(const FinalTarget& file, const QString& shownPath)
+{
+    for (const QByteArray& entry : entriesOf(file.folder)) {
+        if (fileMarkedIn(entry, copyMark) != file.name)
+            continue;
+        if (const int error = restoreFromCopy(file.folder, entry, file.name); error != 0)
+            throw DataError(DataError::failureOfSystemError(error), shownPath,
+                            QStringLiteral("a rewrite of it was stopped halfway, and the copy of its old content "
+                                           "cannot be put back from ")
+                                + QFile::decodeName(FinalTarget{file.folder, entry}.path()));
+    }
+}
+
+void removeLeftOverTemporaries(const QString& folder)
+{
+    QByteArray real;
+    if (findRealFolder(QFile::encodeName(folder), real) != 0)
+        return;
+    sweepFolder(real, QByteArray());
+    for (const QByteArray& entry : entriesOf(real)) {
+        const QByteArray path = FinalTarget{real, entry}.path();
+        struct stat info {};
+        FinalTarget target;
+        // A loop of links leads nowhere: no file of it is ever replaced.
+        if (::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode) && findFinalTarget(path, target) == 0
+            && target.folder != real)
+            sweepFolder(target.folder, target.name);
+    }
+}
+
+void recoverInterruptedRewrite(const QString& path)
+{
+    FinalTarget file;
+    if (findFinalTarget(QFile::encodeName(path), file) == 0)
+        putBackLeftOverCopies(file, path);
+}
+
+} // namespace wm
