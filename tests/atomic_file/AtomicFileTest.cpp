@@ -1,5 +1,6 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataError.h"
+#include "tests/atomic_file/FileTestTools.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ExpectDataError.h"
 
@@ -23,20 +24,6 @@ namespace {
 
 const QByteArray oldList = "Asmodeus ! A prince of Hell\r\n@\r\n\r\n";
 const QByteArray newList = "Asmodeus ! A prince of Hell\r\nBelial ! A king\r\n@\r\n\r\n";
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -115,13 +102,6 @@ void asAnotherUser(Action&& action)
         ::setfsuid(0);
 }
 
-struct stat statusOf(const QString& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
-    return info;
-}
-
 ino_t inodeOf(const QString& path)
 {
     return statusOf(path).st_ino;
@@ -169,8 +149,9 @@ TEST_F(AtomicFileTest, PermissionsAreThoseOfAnOpenForWritingInAWritableFolder)
             continue;
         }
         EXPECT_EQ(contents(path()), c.failure ? oldList : newList);
-        if (c.failure)
+        if (c.failure) {
             EXPECT_EQ(inodeOf(path()), before);
+        }
         EXPECT_EQ(statusOf(path()).st_uid, ::geteuid()); // rewritten by another, it is still the owner's
         EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
     }
@@ -225,41 +206,6 @@ TEST_F(AtomicFileTest, APendingReplacementShowsOnlyOnceCommitted)
         }
         EXPECT_EQ(contents(path()), committed ? newList : oldList);
         EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
-    }
-}
-
-// A list linked into another folder (a synced one, say) stays a link, and the file it
-// leads to gets the new list; its temporary lives and goes in that file's folder.
-TEST_F(AtomicFileTest, ALinkStaysALinkAndItsTargetIsReplaced)
-{
-    const QTemporaryDir synced;
-    const QString target = synced.filePath(QStringLiteral("Summon List.txt"));
-    struct Case {
-        const char* what;
-        QString linkTo;
-        bool targetExists;
-    };
-    const Case cases[] = {
-        {"an absolute link", target, true},
-        {"a relative link", QDir(folder.path()).relativeFilePath(target), true},
-        {"a link to a link", QStringLiteral("second link"), true},
-        {"a link to a file not there yet", target, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(path());
-        QFile::remove(path(QStringLiteral("second link")));
-        QFile::remove(target);
-        if (c.targetExists)
-            write(target, oldList);
-        ASSERT_TRUE(QFile::link(target, path(QStringLiteral("second link"))));
-        ASSERT_EQ(::symlink(QFile::encodeName(c.linkTo).constData(), QFile::encodeName(path()).constData()), 0);
-        replaceFileAtomically(path(), newList);
-        EXPECT_TRUE(QFileInfo(path()).isSymLink());
-        EXPECT_EQ(QFileInfo(path()).symLinkTarget(), QFileInfo(c.linkTo.startsWith(u'/') ? c.linkTo : folder.filePath(c.linkTo)).absoluteFilePath());
-        EXPECT_EQ(contents(target), newList);
-        EXPECT_EQ(QDir(synced.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                  QStringList{QStringLiteral("Summon List.txt")});
     }
 }
 
