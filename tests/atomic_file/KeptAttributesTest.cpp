@@ -3,6 +3,8 @@
 // Each case is written under the file-system identity of a member of that group.
 #include "platform/files/AtomicFile.h"
 #include "tests/atomic_file/FileTestTools.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ExpectDataError.h"
 
 #include <QDir>
 #include <QProcess>
@@ -99,6 +101,59 @@ TEST(KeptAttributesTest, ARewriteKeepsTheListsOwnerGroupModeAclsAttributesAndNam
             expected.prepend(QStringLiteral("Second Name.txt"));
         }
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+    }
+}
+
+// A member killed halfway through a rewrite in place of the group's list: another member's
+// start puts the old bytes back from the copy. Where the folder's sticky bit keeps the copy
+// that member may not remove, the list's old bytes are back, but no edit of theirs goes on
+// (a later start would undo it) until the copy's owner starts.
+TEST(KeptAttributesTest, ACopyLeftByOneMemberIsPutBackByAnother)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "takes other users' identities: run as root";
+    constexpr uid_t otherMember = 1002;
+    const QByteArray killedList = "Belial ! A king\r\n@\r\n\r\n";
+    for (mode_t folderMode : {0775, 01775}) {
+        const bool sticky = folderMode & S_ISVTX;
+        SCOPED_TRACE(sticky ? "a sticky folder" : "a plain folder");
+        const QTemporaryDir temporary;
+        ASSERT_EQ(::chmod(QFile::encodeName(temporary.path()).constData(), 0755), 0);
+        const QString folder = temporary.filePath(QStringLiteral("Wraithmoor Spirit Lists"));
+        const QString list = folder + QStringLiteral("/Summon List.txt");
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), root, games), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), folderMode), 0);
+        write(list, oldList);
+        ASSERT_EQ(::chown(QFile::encodeName(list).constData(), root, games), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(list).constData(), 0664), 0);
+
+        ChildProcess killed([&] {
+            asUser(member, games, [&] {
+                setAtomicFaultHook([](AtomicStep reached) {
+                    if (reached == AtomicStep::HalfRewritten)
+                        ::_exit(0);
+                    return false;
+                });
+                replaceFileAtomically(list, killedList);
+            });
+            ::_exit(2);
+        });
+        ASSERT_EQ(killed.wait(), 0);
+
+        asUser(otherMember, games, [&] {
+            removeLeftOverTemporaries(folder);
+            EXPECT_EQ(contents(list), oldList);
+            if (sticky)
+                expectDataError([&] { replaceFileAtomically(list, newList); }, DataError::Failure::PermissionDenied, list);
+        });
+        EXPECT_EQ(contents(list), oldList);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), sticky ? 2 : 1);
+        if (sticky)
+            asUser(member, games, [&] { removeLeftOverTemporaries(folder); });
+        asUser(otherMember, games, [&] { replaceFileAtomically(list, newList); });
+        EXPECT_EQ(contents(list), newList);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Summon List.txt")});
     }
 }
 
