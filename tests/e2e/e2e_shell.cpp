@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -282,6 +283,33 @@ TEST_F(ShellEndToEnd, TheBoardsOptionsTextOpensTheOptionsWhichSaveTheSpeed)
     ProgramRun& run = start({QStringLiteral("/s")});
     saveTheSpeedFromTheBoard(run, QStringLiteral("End"), " 20 \r\n");
     EXPECT_TRUE(run.isRunning());
+}
+
+// The data folder a link to a folder elsewhere, and in it the speed file a relative link
+// through "..": the speed is saved in the file that the start read, as the kernel follows the
+// links, and both links stay.
+TEST_F(ShellEndToEnd, ALinkedDataFolderAndSpeedFileAreSavedWhereTheyAreRead)
+{
+    const QTemporaryDir elsewhere;
+    const QString dataFolder = dataPath(QString()).chopped(1);
+    const QString lists = elsewhere.filePath(QStringLiteral("real/lists"));
+    const QString store = elsewhere.filePath(QStringLiteral("real/store"));
+    ASSERT_TRUE(QDir().mkpath(store));
+    ASSERT_TRUE(QDir().rename(dataFolder, lists));
+    ASSERT_TRUE(QFile::link(lists, dataFolder));
+    QFile::remove(lists + QStringLiteral("/Speed.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../store/Speed.txt"), lists + QStringLiteral("/Speed.txt")));
+    QFile speed(store + QStringLiteral("/Speed.txt"));
+    ASSERT_TRUE(speed.open(QIODevice::WriteOnly) && speed.write(" 5 \r\n") == 5);
+    speed.close();
+
+    ProgramRun& run = start({QStringLiteral("/s")});
+    ASSERT_TRUE(saveTheSpeedFromTheBoard(run, QStringLiteral("End"), " 20 \r\n"));
+    EXPECT_TRUE(run.isRunning());
+    EXPECT_TRUE(QFileInfo(dataFolder).isSymLink());
+    EXPECT_TRUE(QFileInfo(lists + QStringLiteral("/Speed.txt")).isSymLink());
+    EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Speed.txt")});
+    EXPECT_FALSE(QFileInfo::exists(programFolder.filePath(QStringLiteral("store"))));
 }
 
 // A data folder that a group shares (root:games 775, the speed file root:games 664 with an
