@@ -150,9 +150,9 @@ void putBackLeftOverCopies(const FinalTarget& file, const QString& shownPath)
             continue;
         if (const int error = restoreFromCopy(file.folder, entry, file.name); error != 0)
             throw DataError(DataError::failureOfSystemError(error), shownPath,
-                            QStringLiteral("a rewrite of it was stopped halfway, and the copy of its old content "
-                                           "cannot be put back from ")
-                                + QFile::decodeName(FinalTarget{file.folder, entry}.path()));
+                            QStringLiteral("a rewrite of it was stopped halfway, and the copy of its old content, ")
+                                + QFile::decodeName(FinalTarget{file.folder, entry}.path())
+                                + QStringLiteral(", cannot be put back and removed"));
     }
 }
 
