@@ -16,7 +16,9 @@ namespace wm {
 // - ".<file name>.wraithmoor-undo-XXXXXX", the synced copy of the old bytes of a file being
 //   rewritten in place: the same temporary, renamed once whole.
 // The replacement locks each (flock) from its creation until it has removed it, so that a file
-// of either kind that can be locked was left by a program that ended halfway.
+// of either kind that can be locked was left by a program that ended halfway. This file also
+// holds removeLeftOverTemporaries and recoverInterruptedRewrite (AtomicFile.h), which clear
+// them.
 
 // mkstemp's pattern for a temporary of file.
 QByteArray temporaryPattern(const FinalTarget& file);
