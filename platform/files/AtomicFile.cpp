@@ -15,6 +15,24 @@
 #include <unistd.h>
 
 namespace wm {
+namespace {
+
+// Writes bytes over an open file from its start and cuts it to their size: 0, or the errno.
+int overwriteFile(int fd, QByteArrayView bytes)
+{
+    const qsizetype half = bytes.size() / 2;
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return errno;
+    if (const int error = writeAll(fd, bytes.first(half)); error != 0)
+        return error;
+    if (atomicFaultAt(AtomicStep::HalfRewritten))
+        return EIO;
+    if (const int error = writeAll(fd, bytes.sliced(half)); error != 0)
+        return error;
+    return ::ftruncate(fd, bytes.size()) == 0 ? 0 : errno;
+}
+
+} // namespace
 
 PendingReplacement::PendingReplacement(const QString& path, const QByteArray& bytes) : shownPath(path)
 {
@@ -92,20 +110,23 @@ void PendingReplacement::createTemporary(bool asPlainCreate)
     }
 }
 
+// A step done: fails with its error, or where the tests' hook makes it fail.
+void PendingReplacement::reach(AtomicStep step, int error) const
+{
+    if (error != 0)
+        fail(error);
+    if (atomicFaultAt(step))
+        fail(EIO);
+}
+
 // Written whole and synced.
 void PendingReplacement::writeTemporary(QByteArrayView bytes)
 {
-    const auto step = [this](AtomicStep reached, int error) {
-        if (error != 0)
-            fail(error);
-        if (atomicFaultAt(reached))
-            fail(EIO);
-    };
-    step(AtomicStep::TemporaryCreated, 0);
+    reach(AtomicStep::TemporaryCreated, 0);
     const qsizetype half = bytes.size() / 2;
-    step(AtomicStep::HalfWritten, writeAll(temporary.get(), bytes.first(half)));
-    step(AtomicStep::Written, writeAll(temporary.get(), bytes.sliced(half)));
-    step(AtomicStep::Flushed, ::fsync(temporary.get()) == 0 ? 0 : errno);
+    reach(AtomicStep::HalfWritten, writeAll(temporary.get(), bytes.first(half)));
+    reach(AtomicStep::Written, writeAll(temporary.get(), bytes.sliced(half)));
+    reach(AtomicStep::Flushed, ::fsync(temporary.get()) == 0 ? 0 : errno);
 }
 
 // The temporary becomes the copy of the old bytes, readable by those who may read the file so
@@ -116,11 +137,11 @@ void PendingReplacement::keepOldBytes(const struct stat& oldInfo)
     mode_t mode = oldInfo.st_mode & 0666;
     if (::fchown(temporary.get(), static_cast<uid_t>(-1), oldInfo.st_gid) != 0)
         mode = (mode & 0606) | ((mode & 06) << 3);
-    if (::fchmod(temporary.get(), mode) != 0)
-        fail(errno);
-    if (const int error = readAll(inPlace.get(), oldBytes); error != 0)
-        fail(error);
-    writeTemporary(oldBytes);
+    reach(AtomicStep::TemporaryCreated, ::fchmod(temporary.get(), mode) == 0 ? 0 : errno);
+    const off_t half = oldInfo.st_size / 2;
+    reach(AtomicStep::HalfWritten, copyBytes(inPlace.get(), temporary.get(), 0, half));
+    reach(AtomicStep::Written, copyBytes(inPlace.get(), temporary.get(), half, -1));
+    reach(AtomicStep::Flushed, ::fsync(temporary.get()) == 0 ? 0 : errno);
     const QByteArray copyName = copyNameOf(temporaryName);
     if (::rename(temporaryName.constData(), copyName.constData()) != 0)
         fail(errno);
@@ -147,7 +168,7 @@ void PendingReplacement::commit()
 // old bytes back and removes the copy; when even that fails, the copy stays for the next start.
 void PendingReplacement::rewriteInPlace()
 {
-    int error = overwriteFile(inPlace.get(), newBytes, AtomicStep::HalfRewritten);
+    int error = overwriteFile(inPlace.get(), newBytes);
     if (error == 0 && atomicFaultAt(AtomicStep::Rewritten))
         error = EIO;
     if (error == 0 && ::fsync(inPlace.get()) != 0)
@@ -155,7 +176,7 @@ void PendingReplacement::rewriteInPlace()
     if (error == 0 && atomicFaultAt(AtomicStep::RewriteFlushed))
         error = EIO;
     if (error != 0) {
-        if (putBytesBack(inPlace.get(), oldBytes) == 0)
+        if (putBytesBack(inPlace.get(), temporary.get()) == 0)
             ::unlink(temporaryName.constData());
         temporary.close();
         fail(error);

@@ -41,6 +41,8 @@ void replaceFileAtomically(const QString& path, const QByteArray& bytes);
 // temporary, and the old file stays as it was. A file rewritten in place holds its synced copy
 // of the old bytes once made, and commit() writes the new bytes: a write that fails there (a
 // full disk) puts the old bytes back and throws.
+enum class AtomicStep;
+
 class PendingReplacement {
 public:
     PendingReplacement(const QString& path, const QByteArray& bytes);
@@ -53,6 +55,7 @@ public:
 private:
     [[noreturn]] void fail(int error) const;
     void createTemporary(bool asPlainCreate);
+    void reach(AtomicStep step, int error) const;
     void writeTemporary(QByteArrayView bytes);
     void keepOldBytes(const struct stat& oldInfo);
     void rewriteInPlace();
@@ -61,9 +64,8 @@ private:
     FinalTarget file;
     QByteArray temporaryName; // in place: the name of the copy of the old bytes
     OpenFile temporary;
-    // Rewritten in place: the file, its old bytes and the bytes it gets.
+    // Rewritten in place: the file, and the bytes it gets.
     OpenFile inPlace;
-    QByteArray oldBytes;
     QByteArray newBytes;
 };
 

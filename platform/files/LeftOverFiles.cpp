@@ -69,9 +69,6 @@ int restoreFromCopy(const QByteArray& folder, const QByteArray& copyName, const 
     const OpenFile copy = leftOver(copyPath);
     if (!copy)
         return 0; // a running rewrite's own, or put back meanwhile
-    QByteArray oldBytes;
-    if (const int error = readAll(copy.get(), oldBytes); error != 0)
-        return error;
     const OpenFile file(::open(FinalTarget{folder, fileName}.path().constData(),
                                O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!file && errno != ENOENT)
@@ -80,7 +77,7 @@ int restoreFromCopy(const QByteArray& folder, const QByteArray& copyName, const 
     if (file && (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)))
         return EIO;
     if (file) {
-        if (const int error = putBytesBack(file.get(), oldBytes); error != 0)
+        if (const int error = putBytesBack(file.get(), copy.get()); error != 0)
             return error;
     }
     if (::unlink(copyPath.constData()) != 0)
@@ -120,25 +117,19 @@ QByteArray copyNameOf(const QByteArray& temporaryName)
     return temporaryName.chopped(temporaryMark.size() + uniqueLength) + copyMark + temporaryName.last(uniqueLength);
 }
 
-int overwriteFile(int fd, QByteArrayView bytes, AtomicStep halfStep)
+int putBytesBack(int fd, int copy)
 {
-    if (::lseek(fd, 0, SEEK_SET) != 0)
+    struct stat info {};
+    if (::fstat(copy, &info) != 0)
         return errno;
-    const qsizetype half = bytes.size() / 2;
-    if (const int error = writeAll(fd, bytes.first(half)); error != 0)
+    const off_t half = info.st_size / 2;
+    if (const int error = copyBytes(copy, fd, 0, half); error != 0)
         return error;
-    if (atomicFaultAt(halfStep))
+    if (atomicFaultAt(AtomicStep::HalfRestored))
         return EIO;
-    if (const int error = writeAll(fd, bytes.sliced(half)); error != 0)
+    if (const int error = copyBytes(copy, fd, half, info.st_size - half); error != 0)
         return error;
-    return ::ftruncate(fd, bytes.size()) == 0 ? 0 : errno;
-}
-
-int putBytesBack(int fd, QByteArrayView oldBytes)
-{
-    if (const int error = overwriteFile(fd, oldBytes, AtomicStep::HalfRestored); error != 0)
-        return error;
-    if (::fsync(fd) != 0)
+    if (::ftruncate(fd, info.st_size) != 0 || ::fsync(fd) != 0)
         return errno;
     return atomicFaultAt(AtomicStep::Restored) ? EIO : 0;
 }

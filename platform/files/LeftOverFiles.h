@@ -4,7 +4,6 @@
 #include "platform/files/FinalTarget.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 namespace wm {
@@ -25,11 +24,9 @@ QByteArray temporaryPattern(const FinalTarget& file);
 // The name a temporary takes as the copy of the old bytes.
 QByteArray copyNameOf(const QByteArray& temporaryName);
 
-// Writes bytes over an open file from its start and cuts it to their size, asking the fault
-// hook at halfStep once half of them are written: 0, or the errno of the failure.
-int overwriteFile(int fd, QByteArrayView bytes, AtomicStep halfStep);
-// Puts a file's old bytes back, synced (the steps HalfRestored and Restored): 0, or the errno.
-int putBytesBack(int fd, QByteArrayView oldBytes);
+// Puts a file's old bytes back from the open copy, synced (the steps HalfRestored and
+// Restored): 0, or the errno of the failure.
+int putBytesBack(int fd, int copy);
 
 // Puts back the old bytes of file from each copy that a rewrite in place left when it ended
 // halfway, and removes the copy. Throws DataError naming shownPath for one that cannot be put

@@ -409,6 +409,23 @@ TEST_P(InPlace, AnEditAfterAKilledRewriteStartsFromTheOldBytes)
     }
 }
 
+// A list of some megabytes is copied and put back piece by piece, whole.
+TEST_P(InPlace, ALongListComesBackWhole)
+{
+    QByteArray longList;
+    for (int entry = 0; longList.size() < 3'500'000; ++entry)
+        longList += "Spirit " + QByteArray::number(entry) + " ! bound\r\n";
+    longList += "@\r\n\r\n";
+    writeOldList();
+    write(path(), longList);
+    killedAt(AtomicStep::Rewritten, [this] { replaceFileAtomically(path(), newList); });
+    removeLeftOverTemporaries(folder.path());
+    EXPECT_TRUE(contents(path()) == longList);
+    replaceFileAtomically(path(), longList + longList);
+    EXPECT_TRUE(contents(path(secondName)) == longList + longList);
+    EXPECT_EQ(sortedEntries(), listNames());
+}
+
 TEST_F(AtomicFileTest, NamesAMissingFolderOrAFolderInThePlaceOfTheFile)
 {
     const QString inMissingFolder = folder.filePath(QStringLiteral("gone/Summon List.txt"));
