@@ -130,14 +130,16 @@ void PendingReplacement::writeTemporary(QByteArrayView bytes)
 }
 
 // The temporary becomes the copy of the old bytes, readable by those who may read the file so
-// that any of them can put it back: the file's group where this user may give it, else no more
-// for this user's group than the file gives to all.
+// that any of them can put it back: the file's group and ACL where this user may give the
+// group, else no more for this user's group than the file gives to all.
 void PendingReplacement::keepOldBytes(const struct stat& oldInfo)
 {
-    mode_t mode = oldInfo.st_mode & 0666;
-    if (::fchown(temporary.get(), static_cast<uid_t>(-1), oldInfo.st_gid) != 0)
-        mode = (mode & 0606) | ((mode & 06) << 3);
-    reach(AtomicStep::TemporaryCreated, ::fchmod(temporary.get(), mode) == 0 ? 0 : errno);
+    const bool groupGiven = ::fchown(temporary.get(), static_cast<uid_t>(-1), oldInfo.st_gid) == 0;
+    const mode_t mode = oldInfo.st_mode & 0666;
+    const int error = ::fchmod(temporary.get(), groupGiven ? mode : (mode & 0606) | ((mode & 06) << 3)) == 0 ? 0 : errno;
+    if (groupGiven)
+        takeAccessAcl(inPlace.get(), temporary.get());
+    reach(AtomicStep::TemporaryCreated, error);
     const off_t half = oldInfo.st_size / 2;
     reach(AtomicStep::HalfWritten, copyBytes(inPlace.get(), temporary.get(), 0, half));
     reach(AtomicStep::Written, copyBytes(inPlace.get(), temporary.get(), half, -1));

@@ -73,6 +73,13 @@ bool takeAttributes(int from, int to)
 
 } // namespace
 
+void takeAccessAcl(int from, int to)
+{
+    const char* const acl = "system.posix_acl_access";
+    if (const std::optional<QByteArray> value = attributeValue(from, acl))
+        ::fsetxattr(to, acl, value->constData(), static_cast<size_t>(value->size()), 0);
+}
+
 bool takeFileAttributes(int from, const struct stat& fromInfo, int to)
 {
     struct stat toInfo {};

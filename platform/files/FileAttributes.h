@@ -11,4 +11,7 @@ namespace wm {
 // left: true only when to has them all. fromInfo is from's fstat.
 bool takeFileAttributes(int from, const struct stat& fromInfo, int to);
 
+// Gives the open file to the access ACL of from, when it has one (best effort).
+void takeAccessAcl(int from, int to);
+
 } // namespace wm

@@ -48,16 +48,18 @@ QByteArrayList entriesOf(const QByteArray& folder)
     return names;
 }
 
-// A left-over file of the program: a plain file, not a link, that nobody holds (once locked,
-// still under its name). It stays open and locked for as long as the caller keeps it.
-OpenFile leftOver(const QByteArray& path)
+OpenFile openToSweep(const QByteArray& path)
 {
-    OpenFile file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return OpenFile(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+// Whether an open file is a left-over of the program: a plain file, not a link, that nobody
+// holds (once locked, still under its name). It stays locked for as long as it stays open.
+bool isLeftOver(const OpenFile& file, const QByteArray& path)
+{
     struct stat info {};
-    if (file && ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && file.tryLockExclusively() == 0
-        && file.isNamedBy(path))
-        return file;
-    return OpenFile();
+    return file && ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && file.tryLockExclusively() == 0
+           && file.isNamedBy(path);
 }
 
 // Puts the old bytes of folder/fileName back from a copy left beside it, then removes the
@@ -66,8 +68,11 @@ OpenFile leftOver(const QByteArray& path)
 int restoreFromCopy(const QByteArray& folder, const QByteArray& copyName, const QByteArray& fileName)
 {
     const QByteArray copyPath = FinalTarget{folder, copyName}.path();
-    const OpenFile copy = leftOver(copyPath);
-    if (!copy)
+    const OpenFile copy = openToSweep(copyPath);
+    // A copy this user may not read is still a rewrite left halfway; a link is none of the program's.
+    if (!copy && errno != ENOENT && errno != ELOOP)
+        return errno;
+    if (!isLeftOver(copy, copyPath))
         return 0; // a running rewrite's own, or put back meanwhile
     const OpenFile file(::open(FinalTarget{folder, fileName}.path().constData(),
                                O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
@@ -88,7 +93,8 @@ int restoreFromCopy(const QByteArray& folder, const QByteArray& copyName, const 
 
 void removeTemporaryIfLeftOver(const QByteArray& path)
 {
-    if (leftOver(path))
+    const OpenFile temporary = openToSweep(path);
+    if (isLeftOver(temporary, path))
         ::unlink(path.constData());
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/ExpectDataError.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -104,29 +105,44 @@ TEST(KeptAttributesTest, ARewriteKeepsTheListsOwnerGroupModeAclsAttributesAndNam
     }
 }
 
-// A member killed halfway through a rewrite in place of the group's list: another member's
-// start puts the old bytes back from the copy. Where the folder's sticky bit keeps the copy
-// that member may not remove, the list's old bytes are back, but no edit of theirs goes on
-// (a later start would undo it) until the copy's owner starts.
+// A member killed halfway through a rewrite in place of the group's list: the start of another
+// user who may write the list puts the old bytes back from the copy, which that user may read
+// as they may read the list. Where the folder's sticky bit keeps the copy that user may not
+// remove, the old bytes are back, but no edit of theirs goes on (a later start would undo it)
+// until the copy's owner starts.
 TEST(KeptAttributesTest, ACopyLeftByOneMemberIsPutBackByAnother)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "takes other users' identities: run as root";
-    constexpr uid_t otherMember = 1002;
     const QByteArray killedList = "Belial ! A king\r\n@\r\n\r\n";
-    for (mode_t folderMode : {0775, 01775}) {
-        const bool sticky = folderMode & S_ISVTX;
-        SCOPED_TRACE(sticky ? "a sticky folder" : "a plain folder");
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t listMode;
+        const char* acl;
+        uid_t other;
+        gid_t otherGroup;
+        bool removedByOther;
+    };
+    const Case cases[] = {
+        {"another member", 0775, 0664, nullptr, 1002, games, true},
+        {"another member, in a sticky folder", 01775, 0664, nullptr, 1002, games, false},
+        {"a user the list's ACL lets write it", 0777, 0660, "u:1003:rw", 1003, 1003, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const QTemporaryDir temporary;
         ASSERT_EQ(::chmod(QFile::encodeName(temporary.path()).constData(), 0755), 0);
         const QString folder = temporary.filePath(QStringLiteral("Wraithmoor Spirit Lists"));
         const QString list = folder + QStringLiteral("/Summon List.txt");
         ASSERT_TRUE(QDir().mkdir(folder));
         ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), root, games), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), folderMode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
         write(list, oldList);
         ASSERT_EQ(::chown(QFile::encodeName(list).constData(), root, games), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(list).constData(), 0664), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(list).constData(), c.listMode), 0);
+        if (c.acl)
+            setfacl({QStringLiteral("-m"), QString::fromLatin1(c.acl), list});
 
         ChildProcess killed([&] {
             asUser(member, games, [&] {
@@ -141,20 +157,46 @@ TEST(KeptAttributesTest, ACopyLeftByOneMemberIsPutBackByAnother)
         });
         ASSERT_EQ(killed.wait(), 0);
 
-        asUser(otherMember, games, [&] {
+        asUser(c.other, c.otherGroup, [&] {
             removeLeftOverTemporaries(folder);
-            EXPECT_EQ(contents(list), oldList);
-            if (sticky)
+            if (!c.removedByOther)
                 expectDataError([&] { replaceFileAtomically(list, newList); }, DataError::Failure::PermissionDenied, list);
         });
         EXPECT_EQ(contents(list), oldList);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), sticky ? 2 : 1);
-        if (sticky)
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), c.removedByOther ? 1 : 2);
+        if (!c.removedByOther)
             asUser(member, games, [&] { removeLeftOverTemporaries(folder); });
-        asUser(otherMember, games, [&] { replaceFileAtomically(list, newList); });
+        asUser(c.other, c.otherGroup, [&] { replaceFileAtomically(list, newList); });
         EXPECT_EQ(contents(list), newList);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Summon List.txt")});
     }
+}
+
+// A copy left by a rewrite that the user may not read (made by an older copy of the program,
+// or taken from them since) still stands for a rewrite left halfway: the user's edits wait
+// for it to be put back, and never go on over a list that a later start would undo.
+TEST(KeptAttributesTest, ACopyTheUserMayNotReadStopsTheirEdits)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "takes other users' identities: run as root";
+    const QTemporaryDir temporary;
+    ASSERT_EQ(::chmod(QFile::encodeName(temporary.path()).constData(), 0777), 0);
+    const QString list = temporary.filePath(QStringLiteral("Summon List.txt"));
+    const QString copy = temporary.filePath(QStringLiteral(".Summon List.txt.wraithmoor-undo-Xy12Zq"));
+    const QByteArray halfRewritten = "Belial ! A kinge of Hell\r\n@\r\n\r\n";
+    write(list, halfRewritten);
+    write(copy, oldList);
+    ASSERT_EQ(::chmod(QFile::encodeName(list).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(copy).constData(), 0600), 0);
+
+    asUser(member, membersOwnGroup, [&] {
+        removeLeftOverTemporaries(temporary.path());
+        expectDataError([&] { replaceFileAtomically(list, newList); }, DataError::Failure::PermissionDenied, list);
+    });
+    EXPECT_EQ(contents(list), halfRewritten);
+    removeLeftOverTemporaries(temporary.path());
+    EXPECT_EQ(contents(list), oldList);
+    EXPECT_FALSE(QFileInfo::exists(copy));
 }
 
 // A new file gets what a plain create in its folder gives, the folder's default ACL included.
