@@ -97,8 +97,8 @@ void PendingReplacement::createTemporary(bool asPlainCreate)
             const int error = errno;
             if (error == EACCES || error == EPERM || error == EROFS)
                 throw DataError(DataError::failureOfSystemError(error), QFile::decodeName(file.folder),
-                                QStringLiteral("this folder cannot be written, and its files are only ever replaced "
-                                               "by new files written beside them"));
+                                QStringLiteral("this folder cannot be written, and a file in it is never rewritten "
+                                               "without a file written beside it first"));
             fail(error);
         }
         if (atomicFaultAt(AtomicStep::TemporaryNamed))
