@@ -27,13 +27,22 @@ int readLink(const QByteArray& path, QByteArray& target)
     }
 }
 
-// A path that ends with a slash names a folder: what an open of it for writing fails with.
-int errorOfFolderPath(const QByteArray& path)
+// The folder part of a path: what stands before its last slash.
+QByteArray folderOf(const QByteArray& path)
 {
-    struct stat info {};
-    if (::stat(path.constData(), &info) != 0)
-        return errno == ENOENT ? EISDIR : errno;
-    return S_ISDIR(info.st_mode) ? EISDIR : ENOTDIR;
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.first(slash);
+}
+
+// A path that ends with a slash names a folder, which an open that may create a file refuses
+// (EISDIR) once the folder that would hold it is there.
+int errorOfFolderPath(QByteArray path)
+{
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    QByteArray real;
+    const int error = findRealFolder(folderOf(path), real);
+    return error != 0 ? error : EISDIR;
 }
 
 } // namespace
@@ -60,12 +69,10 @@ int findFinalTarget(const QByteArray& path, FinalTarget& target)
             return ENOENT;
         if (next.endsWith('/'))
             return errorOfFolderPath(next);
-        const qsizetype slash = next.lastIndexOf('/');
-        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : next.first(slash);
-        target.name = next.sliced(slash + 1);
+        target.name = next.sliced(next.lastIndexOf('/') + 1);
         if (target.name == "." || target.name == "..")
             return EISDIR;
-        if (const int error = findRealFolder(folder, target.folder); error != 0)
+        if (const int error = findRealFolder(folderOf(next), target.folder); error != 0)
             return error;
         struct stat info {};
         if (::lstat(target.path().constData(), &info) != 0)
@@ -77,8 +84,6 @@ int findFinalTarget(const QByteArray& path, FinalTarget& target)
         QByteArray link;
         if (const int error = readLink(target.path(), link); error != 0)
             return error;
-        if (link.isEmpty())
-            return ENOENT;
         next = link.startsWith('/') ? link : target.path().chopped(target.name.size()) + link;
     }
 }

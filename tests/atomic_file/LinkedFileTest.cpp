@@ -3,6 +3,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileEditLock.h"
 #include "tests/atomic_file/FileTestTools.h"
+#include "tests/support/ExpectDataError.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -113,6 +114,44 @@ TEST(LinkedFileTest, ARewriteReachesTheFileThatAReadOfThePathReaches)
         const FileEditLock lock(list);
         const OpenFile other(::open(QFile::encodeName(file).constData(), O_RDONLY));
         EXPECT_EQ(other.tryLockExclusively(), EWOULDBLOCK);
+    }
+}
+
+// Links that lead to no file that can be written fail as an open for writing of the path fails
+// in the kernel, and nothing is written anywhere.
+TEST(LinkedFileTest, ALinkToNoWritableFileFailsAsTheKernelsOpenFails)
+{
+    struct Case {
+        const char* what;
+        const char* to; // the list's link, in prog/Lists
+    };
+    const Case cases[] = {
+        {"a loop", "l1.txt"},
+        {"a loop of two", "../../data/l2.txt"},
+        {"into a missing folder through \"..\"", "../../data/gone/l1.txt"},
+        {"to a folder", "../../data"},
+        {"to a file as if it were a folder", "../../data/file.txt/"},
+        {"to a missing folder's folder", "../../data/gone/"},
+        {"to \"..\"", "../.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTemporaryDir temporary;
+        const QDir root(temporary.path());
+        root.mkpath(QStringLiteral("prog/Lists"));
+        root.mkpath(QStringLiteral("data"));
+        write(root.filePath(QStringLiteral("data/file.txt")), oldList);
+        ASSERT_TRUE(QFile::link(QStringLiteral("../prog/Lists/l1.txt"), root.filePath(QStringLiteral("data/l2.txt"))));
+        const QString list = root.filePath(QStringLiteral("prog/Lists/l1.txt"));
+        ASSERT_EQ(::symlink(c.to, QFile::encodeName(list).constData()), 0);
+        const OpenFile kernels(::open(QFile::encodeName(list).constData(), O_RDWR | O_CREAT, 0666));
+        ASSERT_FALSE(kernels);
+        const int kernelsError = errno;
+
+        expectDataError([&] { replaceFileAtomically(list, newList); }, DataError::failureOfSystemError(kernelsError), list);
+
+        EXPECT_EQ(plainFilesUnder(temporary.path()), QStringList{QStringLiteral("data/file.txt")});
+        EXPECT_EQ(contents(root.filePath(QStringLiteral("data/file.txt"))), oldList);
     }
 }
 
