@@ -136,7 +136,8 @@ void PendingReplacement::keepOldBytes(const struct stat& oldInfo)
 {
     const bool groupGiven = ::fchown(temporary.get(), static_cast<uid_t>(-1), oldInfo.st_gid) == 0;
     const mode_t mode = oldInfo.st_mode & 0666;
-    const int error = ::fchmod(temporary.get(), groupGiven ? mode : (mode & 0606) | ((mode & 06) << 3)) == 0 ? 0 : errno;
+    const mode_t copyMode = groupGiven ? mode : (mode & 0606) | ((mode & 06) << 3);
+    const int error = ::fchmod(temporary.get(), copyMode) == 0 ? 0 : errno;
     if (groupGiven)
         takeAccessAcl(inPlace.get(), temporary.get());
     reach(AtomicStep::TemporaryCreated, error);

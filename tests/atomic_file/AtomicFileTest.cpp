@@ -98,7 +98,8 @@ protected:
         QFile::remove(path(secondName));
         write(path(), oldList);
         if (inPlace()) {
-            ASSERT_EQ(::link(QFile::encodeName(path()).constData(), QFile::encodeName(path(secondName)).constData()), 0);
+            ASSERT_EQ(::link(QFile::encodeName(path()).constData(), QFile::encodeName(path(secondName)).constData()),
+                      0);
         }
     }
     // The list and its second name, and no temporary or copy beside them.
@@ -376,8 +377,10 @@ TEST_P(InPlace, OldBytesComeBackWhateverStopsTheirPuttingBack)
             killedAt(AtomicStep::HalfRewritten, [this] { replaceFileAtomically(path(), newList); });
             killedAt(c.stoppedAt, [this] { removeLeftOverTemporaries(folder.path()); });
         } else {
-            setAtomicFaultHook([&c](AtomicStep reached) { return reached == AtomicStep::HalfRewritten || reached == c.stoppedAt; });
-            expectDataError([this] { replaceFileAtomically(path(), newList); }, DataError::Failure::DeviceIoError, path());
+            setAtomicFaultHook(
+                [&c](AtomicStep reached) { return reached == AtomicStep::HalfRewritten || reached == c.stoppedAt; });
+            expectDataError([this] { replaceFileAtomically(path(), newList); }, DataError::Failure::DeviceIoError,
+                            path());
             setAtomicFaultHook({});
         }
         EXPECT_EQ(entries().size(), listNames().size() + 1); // the copy

@@ -46,7 +46,8 @@ inline QMap<QByteArray, QByteArray> attributesOf(const QString& path)
         if (attribute.isEmpty())
             continue;
         QByteArray value(65536, '\0');
-        const ssize_t got = ::getxattr(name.constData(), attribute.constData(), value.data(), static_cast<size_t>(value.size()));
+        const ssize_t got =
+            ::getxattr(name.constData(), attribute.constData(), value.data(), static_cast<size_t>(value.size()));
         attributes.insert(attribute, value.first(got < 0 ? 0 : got));
     }
     return attributes;

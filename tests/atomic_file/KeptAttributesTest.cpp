@@ -160,7 +160,8 @@ TEST(KeptAttributesTest, ACopyLeftByOneMemberIsPutBackByAnother)
         asUser(c.other, c.otherGroup, [&] {
             removeLeftOverTemporaries(folder);
             if (!c.removedByOther)
-                expectDataError([&] { replaceFileAtomically(list, newList); }, DataError::Failure::PermissionDenied, list);
+                expectDataError([&] { replaceFileAtomically(list, newList); }, DataError::Failure::PermissionDenied,
+                                list);
         });
         EXPECT_EQ(contents(list), oldList);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), c.removedByOther ? 1 : 2);

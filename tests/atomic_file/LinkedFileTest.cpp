@@ -148,7 +148,8 @@ TEST(LinkedFileTest, ALinkToNoWritableFileFailsAsTheKernelsOpenFails)
         ASSERT_FALSE(kernels);
         const int kernelsError = errno;
 
-        expectDataError([&] { replaceFileAtomically(list, newList); }, DataError::failureOfSystemError(kernelsError), list);
+        expectDataError([&] { replaceFileAtomically(list, newList); }, DataError::failureOfSystemError(kernelsError),
+                        list);
 
         EXPECT_EQ(plainFilesUnder(temporary.path()), QStringList{QStringLiteral("data/file.txt")});
         EXPECT_EQ(contents(root.filePath(QStringLiteral("data/file.txt"))), oldList);
