@@ -24,10 +24,12 @@ QString commandLine()
 
 void Main(const QString& command, const std::function<bool(const QString&)>& firstInstance)
 {
-    pointerSpeed = readSpeedFile();
     // A replacement killed halfway left its temporary, in the data folder or beside the target of
-    // a linked list; a replacement that another program is running keeps its own.
+    // a linked list, or a file it was rewriting in place half written beside the copy of its
+    // old bytes: the sweep comes first, so that no file is read before it is whole again. A
+    // replacement that another program is running keeps its own.
     removeLeftOverTemporaries(programPath(u'\\' + dataFolderName));
+    pointerSpeed = readSpeedFile();
     const QString mode = command.left(2);
     if (mode == QStringLiteral("/p")) {
         showPreview(command);

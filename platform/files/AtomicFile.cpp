@@ -1,115 +1,62 @@
 #include "platform/files/AtomicFile.h"
 
+#include "platform/files/AtomicFaults.h"
 #include "platform/files/DataError.h"
+#include "platform/files/FileAttributes.h"
+#include "platform/files/LeftOverFiles.h"
 #include "platform/files/SystemFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace wm {
 namespace {
 
-// A temporary is named ".<file name>.wraithmoor-new-XXXXXX", XXXXXX being mkstemp's six
-// letters and digits: hidden, and marked as the program's own, so that the removal of
-// left-overs at start-up can never take a file of the user's.
-const QString temporaryMark = QStringLiteral(".wraithmoor-new-");
-
-std::function<bool(AtomicStep)>& faultHook()
+// Writes bytes over an open file from its start and cuts it to their size: 0, or the errno.
+int overwriteFile(int fd, QByteArrayView bytes)
 {
-    static std::function<bool(AtomicStep)> hook;
-    return hook;
-}
-
-bool faultAt(AtomicStep step)
-{
-    return faultHook() && faultHook()(step);
-}
-
-QByteArray nativePath(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-// The file a write to path reaches: symbolic links are followed to their final target (which
-// may not exist yet), so that the target is replaced in its own folder and a link stays a link.
-QString finalTarget(const QString& path)
-{
-    QString file = QFileInfo(path).absoluteFilePath();
-    for (int links = 0; links < 40; ++links) {
-        const QFileInfo info(file);
-        if (!info.isSymLink())
-            return file;
-        file = info.symLinkTarget();
-    }
-    throw DataError(DataError::failureOfSystemError(ELOOP), path);
-}
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// The rename is in the folder's entries; without this a power cut may still undo it.
-// The new file is in place by now, so a failure here is no failure of the replacement.
-void syncFolder(const QString& folder)
-{
-    const OpenFile opened(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (opened)
-        ::fsync(opened.get());
-}
-
-// The program's temporaries of the file named fileName, or of any file when it is empty.
-QRegularExpression temporariesOf(const QString& fileName)
-{
-    const QString file = fileName.isEmpty() ? QStringLiteral(".+") : QRegularExpression::escape(fileName);
-    return QRegularExpression(QStringLiteral("^\\.") + file + QRegularExpression::escape(temporaryMark)
-                              + QStringLiteral("[A-Za-z0-9]{6}$"));
-}
-
-void removeTemporaries(const QString& folder, const QRegularExpression& temporaries)
-{
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!temporaries.match(name).hasMatch())
-            continue;
-        const QByteArray path = nativePath(dir.filePath(name));
-        const OpenFile temporary(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat info {};
-        // Only a plain file that no running replacement holds, still under its name once
-        // locked: a replacement locks its temporary from its creation to its rename.
-        if (temporary && ::fstat(temporary.get(), &info) == 0 && S_ISREG(info.st_mode)
-            && temporary.tryLockExclusively() == 0 && temporary.isNamedBy(path))
-            ::unlink(path.constData());
-    }
+    const qsizetype half = bytes.size() / 2;
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return errno;
+    if (const int error = writeAll(fd, bytes.first(half)); error != 0)
+        return error;
+    if (atomicFaultAt(AtomicStep::HalfRewritten))
+        return EIO;
+    if (const int error = writeAll(fd, bytes.sliced(half)); error != 0)
+        return error;
+    return ::ftruncate(fd, bytes.size()) == 0 ? 0 : errno;
 }
 
 } // namespace
 
-PendingReplacement::PendingReplacement(const QString& path, const QByteArray& bytes)
-    : shownPath(path), file(finalTarget(path))
+PendingReplacement::PendingReplacement(const QString& path, const QByteArray& bytes) : shownPath(path)
 {
+    if (const int error = findFinalTarget(QFile::encodeName(path), file); error != 0)
+        fail(error);
+    putBackLeftOverCopies(file, shownPath);
     // An old file must be one the user may write, as a plain open for writing would ask;
     // the rename alone needs only the folder.
-    const OpenFile old(::open(nativePath(file).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!old && errno != ENOENT && errno != ENOTDIR)
+    OpenFile old(::open(file.path().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!old && errno != ENOENT)
         fail(errno);
     struct stat oldInfo {};
     if (old && (::fstat(old.get(), &oldInfo) != 0 || !S_ISREG(oldInfo.st_mode)))
         fail(EIO); // a device or a pipe in the place of a data file is never replaced
 
     try {
-        createTemporary();
-        writeTemporary(bytes, old ? oldInfo.st_mode & 07777 : newFileMode());
+        createTemporary(!old);
+        if (!old || (oldInfo.st_nlink == 1 && takeFileAttributes(old.get(), oldInfo, temporary.get()))) {
+            writeTemporary(bytes);
+            return;
+        }
+        inPlace = std::move(old);
+        newBytes = bytes;
+        keepOldBytes(oldInfo);
     } catch (...) {
         if (temporary)
             ::unlink(temporaryName.constData());
@@ -130,23 +77,31 @@ void PendingReplacement::fail(int error) const
 
 // mkstemp's file, locked until the rename. A start-up's removal of left-overs takes only
 // temporaries it can lock: in the moment between mkstemp and the lock it may take this one
-// for a left-over and remove it, and then another is made.
-void PendingReplacement::createTemporary()
+// for a left-over and remove it, and then another is made. A new file is made again under
+// mkstemp's name as a plain create makes it, with the umask or the folder's default ACL; a
+// temporary that takes an old file's place is its owner's alone until it has the old file's
+// permissions.
+void PendingReplacement::createTemporary(bool asPlainCreate)
 {
-    const QString folder = QFileInfo(file).absolutePath();
-    const QString pattern = folder + QStringLiteral("/.") + QFileInfo(file).fileName() + temporaryMark + QStringLiteral("XXXXXX");
     for (;;) {
-        temporaryName = nativePath(pattern);
+        temporaryName = temporaryPattern(file);
         temporary = OpenFile(::mkstemp(temporaryName.data()));
+        if (temporary && asPlainCreate) {
+            ::unlink(temporaryName.constData());
+            temporary = OpenFile(
+                ::open(temporaryName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+            if (!temporary && errno == EEXIST)
+                continue;
+        }
         if (!temporary) {
             const int error = errno;
             if (error == EACCES || error == EPERM || error == EROFS)
-                throw DataError(DataError::failureOfSystemError(error), folder,
-                                QStringLiteral("this folder cannot be written, and its files are only ever replaced "
-                                               "by new files written beside them"));
+                throw DataError(DataError::failureOfSystemError(error), QFile::decodeName(file.folder),
+                                QStringLiteral("this folder cannot be written, and a file in it is never rewritten "
+                                               "without a file written beside it first"));
             fail(error);
         }
-        if (faultAt(AtomicStep::TemporaryNamed))
+        if (atomicFaultAt(AtomicStep::TemporaryNamed))
             fail(EIO);
         if (const int error = temporary.lockExclusively(); error != 0)
             fail(error);
@@ -155,57 +110,89 @@ void PendingReplacement::createTemporary()
     }
 }
 
-// mkstemp makes the file for its owner only: it gets the old file's permissions, or those
-// of a plain create, and is written whole and synced.
-void PendingReplacement::writeTemporary(const QByteArray& bytes, mode_t mode)
+// A step done: fails with its error, or where the tests' hook makes it fail.
+void PendingReplacement::reach(AtomicStep step, int error) const
 {
-    const auto step = [this](AtomicStep reached, int error) {
-        if (error != 0)
-            fail(error);
-        if (faultAt(reached))
-            fail(EIO);
-    };
-    step(AtomicStep::TemporaryCreated, ::fchmod(temporary.get(), mode) == 0 ? 0 : errno);
+    if (error != 0)
+        fail(error);
+    if (atomicFaultAt(step))
+        fail(EIO);
+}
+
+// Written whole and synced.
+void PendingReplacement::writeTemporary(QByteArrayView bytes)
+{
+    reach(AtomicStep::TemporaryCreated, 0);
     const qsizetype half = bytes.size() / 2;
-    step(AtomicStep::HalfWritten, writeAll(temporary.get(), QByteArrayView(bytes).first(half)));
-    step(AtomicStep::Written, writeAll(temporary.get(), QByteArrayView(bytes).sliced(half)));
-    step(AtomicStep::Flushed, ::fsync(temporary.get()) == 0 ? 0 : errno);
+    reach(AtomicStep::HalfWritten, writeAll(temporary.get(), bytes.first(half)));
+    reach(AtomicStep::Written, writeAll(temporary.get(), bytes.sliced(half)));
+    reach(AtomicStep::Flushed, ::fsync(temporary.get()) == 0 ? 0 : errno);
+}
+
+// The temporary becomes the copy of the old bytes, readable by those who may read the file so
+// that any of them can put it back: the file's group and ACL where this user may give the
+// group, else no more for this user's group than the file gives to all.
+void PendingReplacement::keepOldBytes(const struct stat& oldInfo)
+{
+    const bool groupGiven = ::fchown(temporary.get(), static_cast<uid_t>(-1), oldInfo.st_gid) == 0;
+    const mode_t mode = oldInfo.st_mode & 0666;
+    const mode_t copyMode = groupGiven ? mode : (mode & 0606) | ((mode & 06) << 3);
+    const int error = ::fchmod(temporary.get(), copyMode) == 0 ? 0 : errno;
+    if (groupGiven)
+        takeAccessAcl(inPlace.get(), temporary.get());
+    reach(AtomicStep::TemporaryCreated, error);
+    const off_t half = oldInfo.st_size / 2;
+    reach(AtomicStep::HalfWritten, copyBytes(inPlace.get(), temporary.get(), 0, half));
+    reach(AtomicStep::Written, copyBytes(inPlace.get(), temporary.get(), half, -1));
+    reach(AtomicStep::Flushed, ::fsync(temporary.get()) == 0 ? 0 : errno);
+    const QByteArray copyName = copyNameOf(temporaryName);
+    if (::rename(temporaryName.constData(), copyName.constData()) != 0)
+        fail(errno);
+    temporaryName = copyName;
+    syncFolder(file.folder);
+    if (atomicFaultAt(AtomicStep::CopyKept))
+        fail(EIO);
 }
 
 void PendingReplacement::commit()
 {
-    if (::rename(temporaryName.constData(), nativePath(file).constData()) != 0)
+    if (inPlace) {
+        rewriteInPlace();
+        return;
+    }
+    if (::rename(temporaryName.constData(), file.path().constData()) != 0)
         fail(errno);
     temporary.close();
-    faultAt(AtomicStep::Renamed); // asked only to be told: nothing fails the replacement now
-    syncFolder(QFileInfo(file).absolutePath());
+    atomicFaultAt(AtomicStep::Renamed); // asked only to be told: nothing fails the replacement now
+    syncFolder(file.folder);
+}
+
+// The new bytes over the old ones, synced before the copy goes. A write that fails puts the
+// old bytes back and removes the copy; when even that fails, the copy stays for the next start.
+void PendingReplacement::rewriteInPlace()
+{
+    int error = overwriteFile(inPlace.get(), newBytes);
+    if (error == 0 && atomicFaultAt(AtomicStep::Rewritten))
+        error = EIO;
+    if (error == 0 && ::fsync(inPlace.get()) != 0)
+        error = errno;
+    if (error == 0 && atomicFaultAt(AtomicStep::RewriteFlushed))
+        error = EIO;
+    if (error != 0) {
+        if (putBytesBack(inPlace.get(), temporary.get()) == 0)
+            ::unlink(temporaryName.constData());
+        temporary.close();
+        fail(error);
+    }
+    ::unlink(temporaryName.constData());
+    temporary.close();
+    atomicFaultAt(AtomicStep::CopyRemoved); // asked only to be told: the rewrite is done
+    syncFolder(file.folder);
 }
 
 void replaceFileAtomically(const QString& path, const QByteArray& bytes)
 {
     PendingReplacement(path, bytes).commit();
-}
-
-void removeLeftOverTemporaries(const QString& folder)
-{
-    removeTemporaries(folder, temporariesOf(QString()));
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& link : files) {
-        if (!link.isSymLink())
-            continue;
-        try {
-            const QFileInfo target(finalTarget(link.absoluteFilePath()));
-            if (target.absolutePath() != QFileInfo(folder).absoluteFilePath())
-                removeTemporaries(target.absolutePath(), temporariesOf(target.fileName()));
-        } catch (const DataError&) {
-            // A loop of links leads nowhere: no file of it is ever replaced.
-        }
-    }
-}
-
-void setAtomicFaultHook(std::function<bool(AtomicStep)> hook)
-{
-    faultHook() = std::move(hook);
 }
 
 } // namespace wm

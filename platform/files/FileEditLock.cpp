@@ -1,5 +1,6 @@
 #include "platform/files/FileEditLock.h"
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/DataError.h"
 
 #include <QFile>
@@ -34,6 +35,9 @@ OpenFile lockedFile(const QString& path)
 
 } // namespace
 
-FileEditLock::FileEditLock(const QString& path) : locked(lockedFile(path)) {}
+FileEditLock::FileEditLock(const QString& path) : locked(lockedFile(path))
+{
+    recoverInterruptedRewrite(path);
+}
 
 } // namespace wm

@@ -15,6 +15,8 @@ namespace wm {
 // A rewrite puts a new file in the old one's place, so the lock is taken on the file the path
 // leads to (links followed) and taken again on the new one when a rewrite replaced it in the
 // meantime. A path that leads to no file gets no lock: the edit's own read names what is wrong.
+// Once it holds the lock, a rewrite in place of the file that a killed program left halfway is
+// undone (recoverInterruptedRewrite), so that the edit reads a whole file.
 // Throws DataError when the file system refuses the lock. Never nest two on one file: the
 // inner one would wait for the outer for ever.
 class FileEditLock {

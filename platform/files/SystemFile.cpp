@@ -1,6 +1,10 @@
 #include "platform/files/SystemFile.h"
 
+#include "platform/files/OpenFile.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace wm {
@@ -34,6 +38,42 @@ int readAll(int fd, QByteArray& into)
             return 0;
         into.append(buffer, got);
     }
+}
+
+int copyBytes(int from, int to, off_t offset, off_t length)
+{
+    constexpr off_t chunk = 1 << 20;
+    QByteArray buffer(static_cast<qsizetype>(length < 0 ? chunk : std::min(length, chunk)), Qt::Uninitialized);
+    for (off_t done = 0; length < 0 || done < length;) {
+        const auto size = static_cast<size_t>(length < 0 ? chunk : std::min(length - done, chunk));
+        const ssize_t got = ::pread(from, buffer.data(), size, offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0; // the end of from
+        for (ssize_t written = 0; written < got;) {
+            const ssize_t now = ::pwrite(to, buffer.constData() + written, static_cast<size_t>(got - written),
+                                         offset + done + written);
+            if (now < 0 && errno == EINTR)
+                continue;
+            if (now < 0)
+                return errno;
+            if (now == 0)
+                return EIO;
+            written += now;
+        }
+        done += got;
+    }
+    return 0;
+}
+
+void syncFolder(const QByteArray& folder)
+{
+    const OpenFile opened(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened)
+        ::fsync(opened.get());
 }
 
 } // namespace wm

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <sys/types.h>
+
 namespace wm {
 
 // Writes all of bytes to an open file at its position, retrying short and interrupted writes.
@@ -11,5 +13,12 @@ int writeAll(int fd, QByteArrayView bytes);
 // Reads a whole open file, from its start whatever its position, into an empty byte array,
 // retrying interrupted reads. 0 when everything was read, else the errno of the failure.
 int readAll(int fd, QByteArray& into);
+// Copies the bytes of one open file from offset on, length of them or up to its end when length
+// is negative, to the same place in another, without moving either file's position, a chunk at
+// a time. 0, or the errno of the failure.
+int copyBytes(int from, int to, off_t offset, off_t length);
+// Syncs a folder's entries (a rename, a new or removed file) to the disk: without it a power cut
+// may still undo them. Best effort: what was done is done whether the sync succeeds or not.
+void syncFolder(const QByteArray& folder);
 
 } // namespace wm

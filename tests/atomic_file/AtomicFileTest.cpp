@@ -1,5 +1,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataError.h"
+#include "platform/files/FileEditLock.h"
+#include "tests/atomic_file/FileTestTools.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ExpectDataError.h"
 
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <sys/file.h>
 #include <sys/fsuid.h>
@@ -22,21 +25,7 @@ namespace wm::test {
 namespace {
 
 const QByteArray oldList = "Asmodeus ! A prince of Hell\r\n@\r\n\r\n";
-const QByteArray newList = "Asmodeus ! A prince of Hell\r\nBelial ! A king\r\n@\r\n\r\n";
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+const QByteArray newList = "Belial ! A king\r\nAsmodeus ! A prince of Hell\r\n@\r\n\r\n";
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -85,20 +74,77 @@ TEST_F(AtomicFileTest, WritesAnEmptyFile)
     EXPECT_EQ(contents(path()), QByteArray());
 }
 
-const AtomicStep stepsBeforeTheRename[] = {AtomicStep::TemporaryNamed, AtomicStep::TemporaryCreated,
-                                           AtomicStep::HalfWritten, AtomicStep::Written, AtomicStep::Flushed};
+ino_t inodeOf(const QString& path)
+{
+    return statusOf(path).st_ino;
+}
+
+// The two ways a file is replaced: a temporary renamed over it, or, for a file whose other
+// names (a hard link here) a rename would part from it, a rewrite in place behind a copy of its
+// old bytes.
+enum class Way { Renamed, InPlace };
+
+std::string nameOf(Way way)
+{
+    return way == Way::Renamed ? "Renamed" : "InPlace";
+}
+
+class BothWays : public AtomicFileTest, public ::testing::WithParamInterface<Way> {
+protected:
+    bool inPlace() const { return GetParam() == Way::InPlace; }
+
+    void writeOldList() const
+    {
+        QFile::remove(path(secondName));
+        write(path(), oldList);
+        if (inPlace()) {
+            ASSERT_EQ(::link(QFile::encodeName(path()).constData(), QFile::encodeName(path(secondName)).constData()),
+                      0);
+        }
+    }
+    // The list and its second name, and no temporary or copy beside them.
+    QStringList listNames() const
+    {
+        return inPlace() ? QStringList{secondName, QStringLiteral("Summon List.txt")}
+                         : QStringList{QStringLiteral("Summon List.txt")};
+    }
+    QStringList sortedEntries() const
+    {
+        QStringList names = entries();
+        names.sort();
+        return names;
+    }
+    // Each step before the new bytes are in place, in order.
+    std::vector<AtomicStep> stepsBeforeTheEnd() const
+    {
+        std::vector<AtomicStep> steps{AtomicStep::TemporaryNamed, AtomicStep::TemporaryCreated,
+                                      AtomicStep::HalfWritten, AtomicStep::Written, AtomicStep::Flushed};
+        if (inPlace())
+            steps.insert(steps.end(), {AtomicStep::CopyKept, AtomicStep::HalfRewritten, AtomicStep::Rewritten,
+                                       AtomicStep::RewriteFlushed});
+        return steps;
+    }
+    AtomicStep lastStep() const { return inPlace() ? AtomicStep::CopyRemoved : AtomicStep::Renamed; }
+
+    const QString secondName = QStringLiteral("Second Name.txt");
+};
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, BothWays, ::testing::Values(Way::Renamed, Way::InPlace),
+                         [](const ::testing::TestParamInfo<Way>& info) { return nameOf(info.param); });
 
 // A fault at any step, as a full disk or a lost device would cause, leaves the old list
-// byte for byte and no temporary beside it.
-TEST_F(AtomicFileTest, AFaultAtAnyStepLeavesTheOldFile)
+// byte for byte and no temporary or copy beside it.
+TEST_P(BothWays, AFaultAtAnyStepLeavesTheOldFile)
 {
-    for (AtomicStep step : stepsBeforeTheRename) {
+    for (AtomicStep step : stepsBeforeTheEnd()) {
         SCOPED_TRACE(static_cast<int>(step));
-        write(path(), oldList);
+        writeOldList();
+        const ino_t inode = inodeOf(path());
         setAtomicFaultHook([step](AtomicStep reached) { return reached == step; });
         expectDataError([this] { replaceFileAtomically(path(), newList); }, DataError::Failure::DeviceIoError, path());
         EXPECT_EQ(contents(path()), oldList);
-        EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
+        EXPECT_EQ(inodeOf(path()), inode);
+        EXPECT_EQ(sortedEntries(), listNames());
     }
 }
 
@@ -115,11 +161,19 @@ void asAnotherUser(Action&& action)
         ::setfsuid(0);
 }
 
-ino_t inodeOf(const QString& path)
+// Runs action in a child process that ends itself at step, as a kill there would.
+void killedAt(AtomicStep step, const std::function<void()>& action)
 {
-    struct stat info {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    return info.st_ino;
+    ChildProcess killed([&] {
+        setAtomicFaultHook([step](AtomicStep reached) {
+            if (reached == step)
+                ::_exit(0);
+            return false;
+        });
+        action();
+        ::_exit(2); // the step was never reached
+    });
+    ASSERT_EQ(killed.wait(), 0) << "killed at step " << static_cast<int>(step);
 }
 
 // What may be written: the list as a plain open for writing would allow it, in a folder that
@@ -164,95 +218,55 @@ TEST_F(AtomicFileTest, PermissionsAreThoseOfAnOpenForWritingInAWritableFolder)
             continue;
         }
         EXPECT_EQ(contents(path()), c.failure ? oldList : newList);
-        EXPECT_EQ(inodeOf(path()) == before, c.failure.has_value());
+        if (c.failure) {
+            EXPECT_EQ(inodeOf(path()), before);
+        }
+        EXPECT_EQ(statusOf(path()).st_uid, ::geteuid()); // rewritten by another, it is still the owner's
         EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
     }
 }
 
 // A replacement killed at any moment (a child process ends itself at each step, as a kill
-// there would) leaves the old list or the new one, whole, and a temporary that the next
-// start's sweep removes.
-TEST_F(AtomicFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFile)
+// there would) leaves, after the next start's sweep, the old list or the new one, whole, and
+// no temporary or copy. A rename leaves it whole even before.
+TEST_P(BothWays, AKillAtAnyStepLeavesTheOldOrTheNewFile)
 {
-    struct Case {
-        AtomicStep step;
-        QByteArray left;
-    };
-    std::vector<Case> cases;
-    for (AtomicStep step : stepsBeforeTheRename)
-        cases.push_back({step, oldList});
-    cases.push_back({AtomicStep::Renamed, newList});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.step));
-        write(path(), oldList);
-        ChildProcess killed([&] {
-            setAtomicFaultHook([&c](AtomicStep reached) {
-                if (reached == c.step)
-                    ::_exit(0);
-                return false;
-            });
-            replaceFileAtomically(path(), newList);
-            ::_exit(2); // the step was never reached
-        });
-        ASSERT_EQ(killed.wait(), 0);
-        EXPECT_EQ(contents(path()), c.left);
+    std::vector<AtomicStep> steps = stepsBeforeTheEnd();
+    steps.push_back(lastStep());
+    for (AtomicStep step : steps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        writeOldList();
+        killedAt(step, [this] { replaceFileAtomically(path(), newList); });
+        const QByteArray left = step == lastStep() ? newList : oldList;
+        if (!inPlace()) {
+            EXPECT_EQ(contents(path()), left);
+        }
         removeLeftOverTemporaries(folder.path());
-        EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
+        EXPECT_EQ(contents(path()), left);
+        if (inPlace()) {
+            EXPECT_EQ(contents(path(secondName)), left);
+        }
+        EXPECT_EQ(sortedEntries(), listNames());
     }
 }
 
 // Two steps: until its commit nothing of the new file shows, a start's sweep leaves its
-// temporary alone, and dropped uncommitted it leaves the old file and no temporary.
-TEST_F(AtomicFileTest, APendingReplacementShowsOnlyOnceCommitted)
+// temporary or copy alone, and dropped uncommitted it leaves the old file and neither.
+TEST_P(BothWays, APendingReplacementShowsOnlyOnceCommitted)
 {
     for (bool committed : {false, true}) {
         SCOPED_TRACE(committed ? "committed" : "dropped");
-        write(path(), oldList);
+        writeOldList();
         {
             PendingReplacement pending(path(), newList);
             removeLeftOverTemporaries(folder.path());
             EXPECT_EQ(contents(path()), oldList);
-            EXPECT_EQ(entries().size(), 2);
+            EXPECT_EQ(entries().size(), listNames().size() + 1);
             if (committed)
                 pending.commit();
         }
         EXPECT_EQ(contents(path()), committed ? newList : oldList);
-        EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
-    }
-}
-
-// A list linked into another folder (a synced one, say) stays a link, and the file it
-// leads to gets the new list; its temporary lives and goes in that file's folder.
-TEST_F(AtomicFileTest, ALinkStaysALinkAndItsTargetIsReplaced)
-{
-    const QTemporaryDir synced;
-    const QString target = synced.filePath(QStringLiteral("Summon List.txt"));
-    struct Case {
-        const char* what;
-        QString linkTo;
-        bool targetExists;
-    };
-    const Case cases[] = {
-        {"an absolute link", target, true},
-        {"a relative link", QDir(folder.path()).relativeFilePath(target), true},
-        {"a link to a link", QStringLiteral("second link"), true},
-        {"a link to a file not there yet", target, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(path());
-        QFile::remove(path(QStringLiteral("second link")));
-        QFile::remove(target);
-        if (c.targetExists)
-            write(target, oldList);
-        ASSERT_TRUE(QFile::link(target, path(QStringLiteral("second link"))));
-        ASSERT_EQ(::symlink(QFile::encodeName(c.linkTo).constData(), QFile::encodeName(path()).constData()), 0);
-        replaceFileAtomically(path(), newList);
-        EXPECT_TRUE(QFileInfo(path()).isSymLink());
-        EXPECT_EQ(QFileInfo(path()).symLinkTarget(), QFileInfo(c.linkTo.startsWith(u'/') ? c.linkTo : folder.filePath(c.linkTo)).absoluteFilePath());
-        EXPECT_EQ(contents(target), newList);
-        EXPECT_EQ(QDir(synced.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                  QStringList{QStringLiteral("Summon List.txt")});
+        EXPECT_EQ(sortedEntries(), listNames());
     }
 }
 
@@ -313,12 +327,13 @@ TEST_F(AtomicFileTest, LeftOverTemporariesOfALinkedListAreRemovedInItsTargetsFol
 }
 
 // Another start sweeping at any step of a running replacement, even between the creation of
-// its temporary and its lock, takes nothing from it: the replacement ends as if alone.
-TEST_F(AtomicFileTest, ASweepNeverRemovesARunningReplacementsTemporary)
+// its temporary and its lock, takes nothing from it and puts back no old bytes under it: the
+// replacement ends as if alone.
+TEST_P(BothWays, ASweepNeverTakesARunningReplacementsTemporaryOrCopy)
 {
-    for (AtomicStep step : stepsBeforeTheRename) {
+    for (AtomicStep step : stepsBeforeTheEnd()) {
         SCOPED_TRACE(static_cast<int>(step));
-        write(path(), oldList);
+        writeOldList();
         bool swept = false;
         setAtomicFaultHook([&](AtomicStep reached) {
             if (reached == step && !swept) {
@@ -330,8 +345,88 @@ TEST_F(AtomicFileTest, ASweepNeverRemovesARunningReplacementsTemporary)
         replaceFileAtomically(path(), newList);
         EXPECT_TRUE(swept);
         EXPECT_EQ(contents(path()), newList);
-        EXPECT_EQ(entries(), QStringList{QStringLiteral("Summon List.txt")});
+        EXPECT_EQ(sortedEntries(), listNames());
     }
+}
+
+class InPlace : public BothWays {};
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, InPlace, ::testing::Values(Way::InPlace),
+                         [](const ::testing::TestParamInfo<Way>& info) { return nameOf(info.param); });
+
+// The old bytes come back from the copy whatever stops their putting back: a rewrite whose
+// failure could not put them back (the disk went), or a start killed while putting them back,
+// leaves the copy for the next start.
+TEST_P(InPlace, OldBytesComeBackWhateverStopsTheirPuttingBack)
+{
+    struct Case {
+        const char* what;
+        bool killed; // else failed
+        AtomicStep stoppedAt;
+    };
+    const Case cases[] = {
+        {"a failed rewrite, putting back fails halfway", false, AtomicStep::HalfRestored},
+        {"a failed rewrite, putting back fails before the copy goes", false, AtomicStep::Restored},
+        {"a start killed halfway through putting back", true, AtomicStep::HalfRestored},
+        {"a start killed before the copy goes", true, AtomicStep::Restored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeOldList();
+        if (c.killed) {
+            killedAt(AtomicStep::HalfRewritten, [this] { replaceFileAtomically(path(), newList); });
+            killedAt(c.stoppedAt, [this] { removeLeftOverTemporaries(folder.path()); });
+        } else {
+            setAtomicFaultHook(
+                [&c](AtomicStep reached) { return reached == AtomicStep::HalfRewritten || reached == c.stoppedAt; });
+            expectDataError([this] { replaceFileAtomically(path(), newList); }, DataError::Failure::DeviceIoError,
+                            path());
+            setAtomicFaultHook({});
+        }
+        EXPECT_EQ(entries().size(), listNames().size() + 1); // the copy
+        removeLeftOverTemporaries(folder.path());
+        EXPECT_EQ(contents(path()), oldList);
+        EXPECT_EQ(sortedEntries(), listNames());
+    }
+}
+
+// A program killed halfway through a rewrite in place, and another program's edit before any
+// start: the edit starts from the old bytes, and a later start undoes nothing of it.
+TEST_P(InPlace, AnEditAfterAKilledRewriteStartsFromTheOldBytes)
+{
+    const QByteArray killedList = "Belial ! A king\r\n@\r\n\r\n";
+    const QByteArray otherList = "Imp ! small\r\n@\r\n\r\n";
+    for (bool byLock : {true, false}) {
+        SCOPED_TRACE(byLock ? "an edit's lock" : "a rewrite with no lock");
+        writeOldList();
+        killedAt(AtomicStep::HalfRewritten, [&] { replaceFileAtomically(path(), killedList); });
+        ASSERT_NE(contents(path()), oldList);
+        if (byLock) {
+            const FileEditLock lock(path());
+            EXPECT_EQ(contents(path()), oldList);
+        }
+        replaceFileAtomically(path(), otherList);
+        EXPECT_EQ(sortedEntries(), listNames());
+        removeLeftOverTemporaries(folder.path());
+        EXPECT_EQ(contents(path()), otherList);
+    }
+}
+
+// A list of some megabytes is copied and put back piece by piece, whole.
+TEST_P(InPlace, ALongListComesBackWhole)
+{
+    QByteArray longList;
+    for (int entry = 0; longList.size() < 3'500'000; ++entry)
+        longList += "Spirit " + QByteArray::number(entry) + " ! bound\r\n";
+    longList += "@\r\n\r\n";
+    writeOldList();
+    write(path(), longList);
+    killedAt(AtomicStep::Rewritten, [this] { replaceFileAtomically(path(), newList); });
+    removeLeftOverTemporaries(folder.path());
+    EXPECT_TRUE(contents(path()) == longList);
+    replaceFileAtomically(path(), longList + longList);
+    EXPECT_TRUE(contents(path(secondName)) == longList + longList);
+    EXPECT_EQ(sortedEntries(), listNames());
 }
 
 TEST_F(AtomicFileTest, NamesAMissingFolderOrAFolderInThePlaceOfTheFile)

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace wm::e2e {
 namespace {
 
@@ -168,9 +171,16 @@ VirtualDisplay::~VirtualDisplay()
     }
 }
 
-ProgramRun::ProgramRun(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+ProgramRun::ProgramRun(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                       std::optional<RunAs> runAs)
 {
     process.setProcessEnvironment(environment);
+    if (runAs) {
+        process.setChildProcessModifier([user = *runAs] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(user.group) != 0 || ::setuid(user.user) != 0)
+                ::_exit(127);
+        });
+    }
     process.start(program, arguments);
     if (!process.waitForStarted(10'000))
         throw std::runtime_error(("cannot start " + program).toStdString());
@@ -252,6 +262,19 @@ QProcessEnvironment EndToEndTest::environment() const
 ProgramRun& EndToEndTest::start(const QStringList& arguments)
 {
     runs.push_back(std::make_unique<ProgramRun>(programPath, arguments, environment()));
+    return *runs.back();
+}
+
+ProgramRun& EndToEndTest::startAs(RunAs user, const QStringList& arguments)
+{
+    const QString runtime = programFolder.filePath(QStringLiteral("runtime-%1").arg(user.user));
+    if (!QDir().mkpath(runtime) || ::chown(QFile::encodeName(runtime).constData(), user.user, user.group) != 0
+        || ::chmod(QFile::encodeName(runtime).constData(), 0700) != 0
+        || ::chmod(QFile::encodeName(programFolder.path()).constData(), 0755) != 0)
+        throw std::runtime_error("cannot prepare the program folder for another user");
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    runs.push_back(std::make_unique<ProgramRun>(programPath, arguments, env, user));
     return *runs.back();
 }
 

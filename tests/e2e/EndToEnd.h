@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 // End-to-end tests of the real program: its own virtual X server, its own program folder
 // holding a copy of the built executable and of the shipped data folder, and the program
 // driven from outside with xdotool and looked at with xwininfo and xprop, as a user's desktop
@@ -68,10 +70,17 @@ private:
     QRect primary;
 };
 
+// A user and group other than root's to run the program as, with no other groups.
+struct RunAs {
+    uid_t user;
+    gid_t group;
+};
+
 // One run of the program. The process is killed when the run is destroyed.
 class ProgramRun {
 public:
-    ProgramRun(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);
+    ProgramRun(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+               std::optional<RunAs> runAs = std::nullopt);
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
@@ -118,6 +127,9 @@ protected:
 
     // Starts the copied program with the given arguments on the test's display.
     ProgramRun& start(const QStringList& arguments);
+    // The same as another user (the test runs as root): the program folder is opened to all
+    // to read, and the user gets a runtime folder of their own.
+    ProgramRun& startAs(RunAs user, const QStringList& arguments);
 
     // The program folder's data folder and its files.
     QString dataPath(const QString& fileName) const;

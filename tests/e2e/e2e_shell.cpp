@@ -10,8 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace wm::e2e {
 namespace {
@@ -94,6 +99,34 @@ protected:
     {
         const QRect geometry = windowInfo(windowId).geometry;
         click(geometry.x() + x, geometry.y() + y);
+    }
+    // On a board just started, opens the options from the board's "Options" text, moves the
+    // slider with a key ("End" to 20, "Home" to 1) and saves the speed: true once the speed
+    // file holds it.
+    bool saveTheSpeedFromTheBoard(ProgramRun& run, const QString& key, const QByteArray& speedLine)
+    {
+        if (!waitForWindow(boardTitle)) {
+            ADD_FAILURE() << "no board; the program said: " << run.errorOutput().toStdString();
+            return false;
+        }
+        // The middle of "Options": 0, 8520 twips, 1095 x 375.
+        click(36, 580);
+        const std::optional<QString> options = waitForWindow(optionsTitle);
+        if (!options) {
+            ADD_FAILURE() << "no options window; the program said: " << run.errorOutput().toStdString();
+            return false;
+        }
+        // From "Change Speed", which has the focus, on to the slider.
+        pressKey(*options, QStringLiteral("Tab"));
+        pressKey(*options, QStringLiteral("Tab"));
+        pressKey(*options, key);
+        // The middle of "Change Speed": 600, 2520 twips, 1215 x 495.
+        clickIn(*options, 80, 184);
+        const bool saved = waitUntil([&] { return readDataFile(QStringLiteral("Speed.txt")) == speedLine; }, 5s);
+        EXPECT_TRUE(saved) << readDataFile(QStringLiteral("Speed.txt")).toStdString()
+                           << "; the program said: " << run.errorOutput().toStdString();
+        EXPECT_TRUE(waitUntil([this] { return visibleWindows(optionsTitle).isEmpty(); }, 5s));
+        return saved;
     }
 };
 
@@ -248,22 +281,82 @@ TEST_F(ShellEndToEnd, TheBoardsOptionsTextOpensTheOptionsWhichSaveTheSpeed)
 {
     writeDataFile(QStringLiteral("Speed.txt"), " 5 \r\n");
     ProgramRun& run = start({QStringLiteral("/s")});
-    ASSERT_TRUE(waitForWindow(boardTitle)) << run.errorOutput().toStdString();
-    // The middle of "Options": 0, 8520 twips, 1095 x 375.
-    click(36, 580);
-    const std::optional<QString> options = waitForWindow(optionsTitle);
-    ASSERT_TRUE(options) << "no options window; the program said: " << run.errorOutput().toStdString();
-
-    // From "Change Speed", which has the focus, on to the slider; End takes it to 20.
-    pressKey(*options, QStringLiteral("Tab"));
-    pressKey(*options, QStringLiteral("Tab"));
-    pressKey(*options, QStringLiteral("End"));
-    // The middle of "Change Speed": 600, 2520 twips, 1215 x 495.
-    clickIn(*options, 80, 184);
-    EXPECT_TRUE(waitUntil([this] { return readDataFile(QStringLiteral("Speed.txt")) == " 20 \r\n"; }, 5s))
-        << readDataFile(QStringLiteral("Speed.txt")).toStdString();
-    EXPECT_TRUE(waitUntil([this] { return visibleWindows(optionsTitle).isEmpty(); }, 5s));
+    saveTheSpeedFromTheBoard(run, QStringLiteral("End"), " 20 \r\n");
     EXPECT_TRUE(run.isRunning());
+}
+
+// The data folder a link to a folder elsewhere, and in it the speed file a relative link
+// through "..": the speed is saved in the file that the start read, as the kernel follows the
+// links, and both links stay.
+TEST_F(ShellEndToEnd, ALinkedDataFolderAndSpeedFileAreSavedWhereTheyAreRead)
+{
+    const QTemporaryDir elsewhere;
+    const QString dataFolder = dataPath(QString()).chopped(1);
+    const QString lists = elsewhere.filePath(QStringLiteral("real/lists"));
+    const QString store = elsewhere.filePath(QStringLiteral("real/store"));
+    ASSERT_TRUE(QDir().mkpath(store));
+    ASSERT_TRUE(QDir().rename(dataFolder, lists));
+    ASSERT_TRUE(QFile::link(lists, dataFolder));
+    QFile::remove(lists + QStringLiteral("/Speed.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../store/Speed.txt"), lists + QStringLiteral("/Speed.txt")));
+    QFile speed(store + QStringLiteral("/Speed.txt"));
+    ASSERT_TRUE(speed.open(QIODevice::WriteOnly) && speed.write(" 5 \r\n") == 5);
+    speed.close();
+
+    ProgramRun& run = start({QStringLiteral("/s")});
+    ASSERT_TRUE(saveTheSpeedFromTheBoard(run, QStringLiteral("End"), " 20 \r\n"));
+    EXPECT_TRUE(run.isRunning());
+    EXPECT_TRUE(QFileInfo(dataFolder).isSymLink());
+    EXPECT_TRUE(QFileInfo(lists + QStringLiteral("/Speed.txt")).isSymLink());
+    EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Speed.txt")});
+    EXPECT_FALSE(QFileInfo::exists(programFolder.filePath(QStringLiteral("store"))));
+}
+
+// A data folder that a group shares (root:games 775, the speed file root:games 664 with an
+// ACL for one more user), and the program run by its members: each member's save leaves the
+// file the group's, with its mode and ACL, so that the next member saves theirs too.
+TEST_F(ShellEndToEnd, ASharedDataFolderStaysSharedAsItsMembersSaveTheSpeed)
+{
+    constexpr gid_t games = 60;
+    const QByteArray folder = QFile::encodeName(dataPath(QString()));
+    const QByteArray speedFile = QFile::encodeName(dataPath(QStringLiteral("Speed.txt")));
+    writeDataFile(QStringLiteral("Speed.txt"), " 5 \r\n");
+    ASSERT_EQ(::chown(folder.constData(), 0, games), 0);
+    ASSERT_EQ(::chmod(folder.constData(), 0775), 0);
+    ASSERT_EQ(::chown(speedFile.constData(), 0, games), 0);
+    ASSERT_EQ(::chmod(speedFile.constData(), 0664), 0);
+    ASSERT_EQ(runProcess(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:2:rw"),
+                                                     QFile::decodeName(speedFile)},
+                         QProcessEnvironment::systemEnvironment()),
+              0);
+    const auto acl = [&] {
+        QByteArray value(1024, '\0');
+        const ssize_t size = ::getxattr(speedFile.constData(), "system.posix_acl_access", value.data(), 1024);
+        return value.first(size < 0 ? 0 : size);
+    };
+    const QByteArray aclBefore = acl();
+    ASSERT_FALSE(aclBefore.isEmpty());
+
+    const struct {
+        RunAs member;
+        const char* key;
+        QByteArray speedLine;
+    } saves[] = {{{1001, games}, "End", " 20 \r\n"}, {{1002, games}, "Home", " 1 \r\n"}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.member.user);
+        ProgramRun& run = startAs(save.member, {QStringLiteral("/s")});
+        ASSERT_TRUE(saveTheSpeedFromTheBoard(run, QString::fromLatin1(save.key), save.speedLine));
+        EXPECT_TRUE(run.isRunning()) << run.errorOutput().toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(speedFile.constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(info.st_gid, games);
+        EXPECT_EQ(info.st_mode & 07777, 0664u);
+        EXPECT_EQ(acl(), aclBefore);
+        EXPECT_EQ(QDir(QFile::decodeName(folder)).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".wraithmoor-")),
+                  QStringList());
+        run.end();
+    }
 }
 
 using HighDensityShellEndToEnd = OnHighDensityScreen<ShellEndToEnd>;

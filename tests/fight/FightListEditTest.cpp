@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <unistd.h>
+#include <vector>
 
 namespace wm::test {
 namespace {
@@ -294,40 +295,63 @@ TEST_F(ListEdits, ARewriteThatFailsMidwayLeavesTheOldList)
 }
 
 // An edit killed at any step of its rewrite (a child program ends itself there) leaves the
-// list as it was or as the edit makes it, never anything else, and the next start's sweep
-// leaves no temporary.
+// list as it was or as the edit makes it, never anything else, once the next start's sweep has
+// run, and that sweep leaves no temporary. Both ways of rewriting: a new file renamed over the
+// list, and, for a list with a second name (a hard link) that a rename would part from it, a
+// rewrite in place behind a copy of the old bytes.
 TEST_F(ListEdits, AnEditKilledAtAnyStepLeavesTheOldOrTheNewList)
 {
     const QByteArray summon = "Imp ! small\r\nWisp ! light\r\n@\r\n\r\n";
     const QByteArray tier = "Abc ! d\r\n@\r\n";
+    const QString secondName = QStringLiteral("Second Name.txt");
+    const std::vector<AtomicStep> renamed = {AtomicStep::TemporaryNamed, AtomicStep::TemporaryCreated,
+                                             AtomicStep::HalfWritten,    AtomicStep::Written,
+                                             AtomicStep::Flushed,        AtomicStep::Renamed};
+    std::vector<AtomicStep> inPlace(renamed.begin(), renamed.end() - 1);
+    inPlace.insert(inPlace.end(), {AtomicStep::CopyKept, AtomicStep::HalfRewritten, AtomicStep::Rewritten,
+                                   AtomicStep::RewriteFlushed, AtomicStep::CopyRemoved});
     programFolder.write(summonListName, summon);
     programFolder.write(tierListName, tier);
-    for (const Edit& edit : edits) {
-        const QByteArray before = edit.file == summonListName ? summon : tier;
-        programFolder.write(edit.file, before);
-        for (int i = 0; i < edit.draws; ++i)
-            script.queueUniform(0.0f);
-        edit.run(dialog());
-        const QByteArray after = programFolder.read(edit.file);
-        for (AtomicStep step : {AtomicStep::TemporaryNamed, AtomicStep::TemporaryCreated, AtomicStep::HalfWritten,
-                                AtomicStep::Written, AtomicStep::Flushed, AtomicStep::Renamed}) {
-            SCOPED_TRACE(std::string(edit.name) + " killed at step " + std::to_string(static_cast<int>(step)));
+    for (bool withSecondName : {false, true}) {
+        for (const Edit& edit : edits) {
+            const QByteArray before = edit.file == summonListName ? summon : tier;
             programFolder.write(edit.file, before);
-            ChildProcess killed([&] {
-                setAtomicFaultHook([step](AtomicStep reached) {
-                    if (reached == step)
-                        ::_exit(0);
-                    return false;
+            for (int i = 0; i < edit.draws; ++i)
+                script.queueUniform(0.0f);
+            edit.run(dialog());
+            const QByteArray after = programFolder.read(edit.file);
+            for (AtomicStep step : withSecondName ? inPlace : renamed) {
+                SCOPED_TRACE(std::string(edit.name) + (withSecondName ? " in place" : "") + " killed at step "
+                             + std::to_string(static_cast<int>(step)));
+                programFolder.write(edit.file, before);
+                if (withSecondName) {
+                    programFolder.remove(secondName);
+                    ASSERT_TRUE(::link(QFile::encodeName(programFolder.dataPath(edit.file)).constData(),
+                                       QFile::encodeName(programFolder.dataPath(secondName)).constData())
+                                == 0);
+                }
+                ChildProcess killed([&] {
+                    setAtomicFaultHook([step](AtomicStep reached) {
+                        if (reached == step)
+                            ::_exit(0);
+                        return false;
+                    });
+                    for (int i = 0; i < edit.draws; ++i)
+                        script.queueUniform(0.0f);
+                    edit.run(dialog());
+                    ::_exit(2); // the step was never reached
                 });
-                for (int i = 0; i < edit.draws; ++i)
-                    script.queueUniform(0.0f);
-                edit.run(dialog());
-                ::_exit(2); // the step was never reached
-            });
-            ASSERT_EQ(killed.wait(), 0);
-            EXPECT_EQ(programFolder.read(edit.file), step == AtomicStep::Renamed ? after : before);
-            removeLeftOverTemporaries(programFolder.dataFolder());
-            EXPECT_EQ(QDir(programFolder.dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+                ASSERT_EQ(killed.wait(), 0);
+                const bool done = step == AtomicStep::Renamed || step == AtomicStep::CopyRemoved;
+                if (!withSecondName) {
+                    EXPECT_EQ(programFolder.read(edit.file), done ? after : before);
+                }
+                removeLeftOverTemporaries(programFolder.dataFolder());
+                EXPECT_EQ(programFolder.read(edit.file), done ? after : before);
+                EXPECT_EQ(QDir(programFolder.dataFolder()).entryList(QDir::Files | QDir::Hidden).size(),
+                          withSecondName ? 3 : 2);
+            }
+            programFolder.remove(secondName);
         }
     }
 }

@@ -144,6 +144,23 @@ TEST_F(MainModes, StartUpRemovesALinkedListsLeftOverTemporaryBesideItsTarget)
     EXPECT_TRUE(QFileInfo::exists(target));
 }
 
+// A rewrite in place of the speed file (a file of another owner, in a shared folder) killed
+// halfway left it half new beside the copy of its old bytes: the start puts them back before
+// it reads the speed.
+TEST_F(MainModes, StartUpPutsBackAFileWhoseRewriteInPlaceWasKilledHalfway)
+{
+    const QString speedFile = QStringLiteral("Speed.txt");
+    const QString copy = QStringLiteral(".Speed.txt.wraithmoor-undo-Xy12Zq");
+    programFolder.write(speedFile, " 37 \r\n"); // " 3 " half written over " 17 "
+    programFolder.write(copy, " 17 \r\n");
+
+    EXPECT_STREQ(nameOf(runMain(QStringLiteral("/a"), false)), nameOf(Opened::Nothing));
+
+    EXPECT_EQ(pointerSpeed, 17);
+    EXPECT_EQ(programFolder.read(speedFile), QByteArray(" 17 \r\n"));
+    EXPECT_FALSE(programFolder.exists(copy));
+}
+
 TEST_F(MainModes, AMissingSpeedFileEndsEveryModeBeforeAnyWindowOpens)
 {
     programFolder.remove(QStringLiteral("Speed.txt"));
