@@ -1,8 +1,10 @@
 #include "platform/seam/DesktopSeam.h"
 
+#include "platform/forms/Form.h"
 #include "platform/x11/WindowOwner.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -29,7 +31,29 @@ void makeRoomForTitle(QMessageBox& box, const QString& title)
                     layout->columnCount());
 }
 
+// While it lives, a close box of the program's windows does nothing: closing one unloads and
+// destroys it, and a handler of one of them is waiting. Other windows (message boxes) close.
+class FormsStayLoaded : public QObject {
+public:
+    FormsStayLoaded() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !qobject_cast<FormBase*>(watched))
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 } // namespace
+
+void DesktopSeam::waitForOtherProgram(int milliseconds)
+{
+    const FormsStayLoaded closing;
+    SystemSeam::waitForOtherProgram(milliseconds);
+}
 
 int DesktopSeam::messageBox(const QString& prompt, int code, const QString& title)
 {

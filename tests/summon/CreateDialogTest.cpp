@@ -389,6 +389,7 @@ TEST_F(CreateDialog, TwoProgramsAddingToOneTierListAtOnceLoseNoSpirit)
     }
     {
         ChildProcess creator([this] {
+            script.waitOnOtherProgramsForReal(edits);
             for (int i = 1; i <= edits; ++i) {
                 frmCreate::unload();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -396,7 +397,8 @@ TEST_F(CreateDialog, TwoProgramsAddingToOneTierListAtOnceLoseNoSpirit)
                 create(QStringLiteral("Made %1").arg(i), QStringLiteral("Hand"), 2);
             }
         });
-        ChildProcess keeper([&tierList] {
+        ChildProcess keeper([this, &tierList] {
+            script.waitOnOtherProgramsForReal(edits);
             for (int i = 1; i <= edits; ++i) {
                 spirit = {QStringLiteral("Kept %1").arg(i), QStringLiteral("Won"), QString()};
                 frmFight::get().permanentAdd(tierList);
