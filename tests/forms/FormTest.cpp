@@ -2,11 +2,13 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Twips.h"
+#include "platform/seam/DesktopSeam.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace wm {
@@ -135,6 +137,28 @@ TEST_F(FormLifeCycle, CloseBoxUnloadsAndTheNextReferenceLoadsAfresh)
     EXPECT_EQ(frmFirst::get().state, 0);
     EXPECT_EQ(frmFirst::counters.loads, 2);
     EXPECT_FALSE(frmFirst::get().isVisible());
+}
+
+// A wait for another program (a busy list) runs the windows: their timers tick. A close box
+// does nothing while it lasts, for the handler that waits runs in one of the windows, which
+// unloading would destroy under it; once the wait is over the close box unloads again.
+TEST_F(FormLifeCycle, AWaitForAnotherProgramRunsTheWindowsButKeepsThemLoaded)
+{
+    frmFirst::show();
+    frmFirst& form = frmFirst::get();
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(10);
+    QTimer::singleShot(20, &form, [&form] { form.close(); });
+
+    DesktopSeam().waitForOtherProgram(200);
+    EXPECT_GE(ticks, 5);
+    EXPECT_TRUE(frmFirst::isLoaded());
+    EXPECT_TRUE(form.isVisible());
+
+    form.close();
+    EXPECT_FALSE(frmFirst::isLoaded());
 }
 
 // Every place is on the primary screen, the one the board covers; on a desktop of two
