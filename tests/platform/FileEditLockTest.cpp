@@ -3,6 +3,7 @@
 #include "platform/files/FileEditLock.h"
 #include "platform/files/LockHolder.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HeldList.h"
 #include "tests/support/ScriptedSeam.h"
 
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace wm::test {
@@ -104,13 +104,6 @@ private:
     pid_t id = 0;
 };
 
-QString thisProgramsName()
-{
-    QFile comm(QStringLiteral("/proc/self/comm"));
-    EXPECT_TRUE(comm.open(QIODevice::ReadOnly));
-    return QString::fromLocal8Bit(comm.readAll().trimmed());
-}
-
 class BusyList : public ::testing::Test {
 protected:
     BusyList()
@@ -120,15 +113,7 @@ protected:
         file.write(bytes);
     }
 
-    int openList() const { return ::open(QFile::encodeName(list).constData(), O_RDONLY | O_CLOEXEC); }
-    // Whether another holder could take the list's lock now.
-    bool lockIsFree() const
-    {
-        const int fd = openList();
-        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        ::close(fd);
-        return free;
-    }
+    bool lockIsFree() const { return HeldList::isFree(list); }
     QByteArray contents() const
     {
         QFile file(list);
@@ -144,11 +129,13 @@ protected:
 
 TEST_F(BusyList, TheHolderIsNamedByItsProgramAndProcess)
 {
-    const int fd = openList();
+    const int fd = ::open(QFile::encodeName(list).constData(), O_RDONLY | O_CLOEXEC);
     EXPECT_EQ(flockHolderOf(fd), QStringLiteral("another program"));
     {
         const SecondProgramHolding holder(list);
-        EXPECT_EQ(flockHolderOf(fd), QStringLiteral("%1 (process %2)").arg(thisProgramsName()).arg(holder.processId()));
+        // A forked copy: this program's name, another process.
+        const QString name = HeldList::holderWords().section(QStringLiteral(" (process "), 0, 0);
+        EXPECT_EQ(flockHolderOf(fd), QStringLiteral("%1 (process %2)").arg(name).arg(holder.processId()));
     }
     ::close(fd);
 }
@@ -175,11 +162,10 @@ class WaitForTheHolder : public BusyList, public ::testing::WithParamInterface<W
 TEST_P(WaitForTheHolder, TakesTheLockWhenFreeOrGivesTheEditUp)
 {
     const WaitCase& c = GetParam();
-    int holder = openList();
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    HeldList holder(list);
     script.setWaitAction([&](int wait) {
         if (c.letGoAtWait == wait)
-            ::close(std::exchange(holder, -1));
+            holder.letGo();
     });
     for (int answer : c.answers)
         script.queueMessageBoxAnswer(answer);
@@ -196,10 +182,8 @@ TEST_P(WaitForTheHolder, TakesTheLockWhenFreeOrGivesTheEditUp)
     EXPECT_EQ(script.waitCount(), c.waits);
     EXPECT_EQ(script.log().filter(QStringLiteral("wait 100")).size(), c.waits);
 
-    const QString question = list + QStringLiteral(" is being changed by %1 (process %2). Wait for it? No leaves the list "
-                                                   "as it is.")
-                                        .arg(thisProgramsName())
-                                        .arg(::getpid());
+    const QString question = list + QStringLiteral(" is being changed by ") + HeldList::holderWords()
+                             + QStringLiteral(". Wait for it? No leaves the list as it is.");
     std::vector<int> askedAfter;
     for (qsizetype at = 0, waits = 0; at < script.log().size(); ++at) {
         if (script.log()[at] == QStringLiteral("wait 100"))
@@ -220,8 +204,6 @@ TEST_P(WaitForTheHolder, TakesTheLockWhenFreeOrGivesTheEditUp)
         EXPECT_TRUE(lockIsFree());
     }
     EXPECT_EQ(contents(), bytes);
-    if (holder >= 0)
-        ::close(holder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,8 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 // rename and its end) still holds the old file: the next try takes the new one at once.
 TEST_F(BusyList, ANewListPutInPlaceByTheHolderIsTakenAtOnce)
 {
-    const int holder = openList();
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const HeldList holder(list);
     const QString replacement = folder.filePath(QStringLiteral("new"));
     script.setWaitAction([&](int wait) {
         if (wait != 2)
@@ -258,7 +239,6 @@ TEST_F(BusyList, ANewListPutInPlaceByTheHolderIsTakenAtOnce)
         EXPECT_FALSE(lockIsFree());
     }
     EXPECT_TRUE(lockIsFree());
-    ::close(holder);
 }
 
 } // namespace
