@@ -62,6 +62,8 @@ int DesktopSeam::messageBox(const QString& prompt, int code, const QString& titl
     box.setWindowTitle(shownTitle);
     box.setText(prompt);
     box.setTextFormat(Qt::PlainText);
+    // The text can be selected and copied: a file's path, the process holding a list.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     switch (code) {
     case vbYesNo:
         box.setIcon(QMessageBox::NoIcon);
