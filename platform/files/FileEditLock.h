@@ -10,11 +10,11 @@ namespace wm {
 
 // Held over one read-modify-write of a data file (read it, change it in memory, rewrite it
 // with replaceFileAtomically): while it is held, every other holder of a FileEditLock on the
-// same file, in this program or another, waits. The wait never blocks the windows: while
-// another program holds the file, the user is soon asked whether to wait on or give the edit
-// up (BusyListWait.h). An edit made under it starts from the file as
-// the last edit left it, so two programs sharing the data folder lose none of each other's
-// changes. It makes no file of its own and needs no right to write the folder.
+// same file, in this program or another, waits. An edit made under it starts from the file
+// as the last edit left it, so two programs sharing the data folder lose none of each other's
+// changes. It makes no file of its own and needs no right to write the folder. Its wait never
+// blocks the windows: while another program holds the file, the user is soon asked whether
+// to wait on or give the edit up (BusyListWait.h).
 //
 // A rewrite puts a new file in the old one's place, so the lock is taken on the file the path
 // leads to (links followed) and taken again on the new one when a rewrite replaced it in the
