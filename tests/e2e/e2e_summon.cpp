@@ -8,8 +8,6 @@
 #include <QSet>
 #include <QThread>
 
-#include <memory>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace wm::e2e {
@@ -243,25 +241,17 @@ protected:
         EXPECT_TRUE(holder.waitForFinished(5'000));
     }
 
-    // The board, run by the unprivileged user "nobody" when the tests run as root.
+    // The board, run by the unprivileged user "nobody", who owns the data folder, when the
+    // tests run as root.
     ProgramRun& startBoardAsUser()
     {
         if (::geteuid() != 0)
             return start({QStringLiteral("/s")});
-        const passwd* nobody = ::getpwnam("nobody");
-        EXPECT_TRUE(nobody);
-        const QString owner = QStringLiteral("%1:%2").arg(nobody->pw_uid).arg(nobody->pw_gid);
-        EXPECT_EQ(runProcess(QStringLiteral("chown"), {QStringLiteral("-R"), owner, programFolder.path()}, environment()),
+        constexpr RunAs nobody{65534, 65534};
+        EXPECT_EQ(runProcess(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"), dataPath(QString())},
+                             environment()),
                   0);
-        QProcessEnvironment asUser = environment();
-        asUser.insert(QStringLiteral("HOME"), programFolder.path());
-        asUser.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
-        userRun = std::make_unique<ProgramRun>(
-            QStringLiteral("setpriv"),
-            QStringList{QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                        QStringLiteral("--clear-groups"), programPath, QStringLiteral("/s")},
-            asUser);
-        return *userRun;
+        return startAs(nobody, {QStringLiteral("/s")});
     }
 
     // Starts the board, opens the create dialog and presses Create for a third-tier spirit.
@@ -328,7 +318,6 @@ protected:
     }
 
     QProcess holder;
-    std::unique_ptr<ProgramRun> userRun;
     QString createDialog;
 };
 
