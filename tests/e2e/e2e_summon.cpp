@@ -2,6 +2,7 @@
 // reach the chosen tier list, also one that another program holds for a while, and a
 // summoned spirit is the one the journal records.
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/WindowManager.h"
 
 #include <QHash>
 #include <QPoint>
@@ -392,6 +393,33 @@ TEST_F(BusyTierList, BanishEndsTheProgramWhileCreateWaits)
     EXPECT_TRUE(visibleWindows(busyTitle).isEmpty());
     EXPECT_EQ(readDataFile(tierThree), before);
 }
+
+// Under window managers that keep the full-screen board above other windows unless they are
+// its own: the question comes in front of the board, and the list stays as it was.
+class BusyTierListUnderWindowManager : public BusyTierList, public ::testing::WithParamInterface<const char*> {
+protected:
+    WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
+};
+
+TEST_P(BusyTierListUnderWindowManager, TheQuestionShowsInFrontOfTheBoard)
+{
+    const QByteArray before = readDataFile(tierThree);
+    holdTheList();
+    ProgramRun& run = startBoardAsUser();
+    const std::optional<QString> board = createOnTheBusyList(run);
+    ASSERT_TRUE(board);
+    const std::optional<QString> box = expectTheQuestion(run, *board);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(waitUntil([&] { return showsActiveInFrontOf(*box, *board); }, 5s));
+
+    pressKey(*box, QStringLiteral("n"));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows(busyTitle).isEmpty(); }, 5s));
+    EXPECT_EQ(readDataFile(tierThree), before);
+    EXPECT_TRUE(run.isRunning()) << run.errorOutput().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BusyTierListUnderWindowManager,
+                         ::testing::Values("metacity", "xfwm4", "i3"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e
