@@ -52,7 +52,10 @@ protected:
 void DesktopSeam::waitForOtherProgram(int milliseconds)
 {
     const FormsStayLoaded closing;
+    // The pointer says that the program works on while the windows still answer.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     SystemSeam::waitForOtherProgram(milliseconds);
+    QApplication::restoreOverrideCursor();
 }
 
 int DesktopSeam::messageBox(const QString& prompt, int code, const QString& title)

@@ -5,7 +5,7 @@
 namespace wm {
 
 // The system's seam with real, modal message boxes, and waits for another program during
-// which the close boxes of the program's windows do nothing.
+// which the pointer shows the program busy and the close boxes of its windows do nothing.
 class DesktopSeam : public SystemSeam {
 public:
     void waitForOtherProgram(int milliseconds) override;

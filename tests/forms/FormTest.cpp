@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace wm {
 namespace {
 
@@ -139,8 +141,8 @@ TEST_F(FormLifeCycle, CloseBoxUnloadsAndTheNextReferenceLoadsAfresh)
     EXPECT_FALSE(frmFirst::get().isVisible());
 }
 
-// A wait for another program (a busy list) runs the windows: their timers tick. A close box
-// does nothing while it lasts, for the handler that waits runs in one of the windows, which
+// A wait for another program (a busy list) runs the windows: their timers tick, under a busy
+// pointer. A close box does nothing while it lasts, for the handler that waits runs in one of the windows, which
 // unloading would destroy under it; once the wait is over the close box unloads again.
 TEST_F(FormLifeCycle, AWaitForAnotherProgramRunsTheWindowsButKeepsThemLoaded)
 {
@@ -151,11 +153,18 @@ TEST_F(FormLifeCycle, AWaitForAnotherProgramRunsTheWindowsButKeepsThemLoaded)
     QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     timer.start(10);
     QTimer::singleShot(20, &form, [&form] { form.close(); });
+    std::optional<Qt::CursorShape> pointer;
+    QTimer::singleShot(30, [&pointer] {
+        if (const QCursor* cursor = QApplication::overrideCursor())
+            pointer = cursor->shape();
+    });
 
     DesktopSeam().waitForOtherProgram(200);
     EXPECT_GE(ticks, 5);
     EXPECT_TRUE(frmFirst::isLoaded());
     EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(pointer, Qt::BusyCursor);
+    EXPECT_FALSE(QApplication::overrideCursor());
 
     form.close();
     EXPECT_FALSE(frmFirst::isLoaded());
