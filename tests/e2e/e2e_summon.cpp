@@ -273,6 +273,7 @@ protected:
         clickIn(*dialog, thirdTierOption);
         createDialog = *dialog;
         clickIn(createDialog, createButton);
+        pressedAt = std::chrono::steady_clock::now();
         return board;
     }
 
@@ -302,7 +303,8 @@ protected:
     }
 
     // The box that asks whether to wait for the list: it shows within a few seconds of Create
-    // while the board goes on, and names the list and flock's process.
+    // (2.5 s of waiting, and some for a busy machine) while the board goes on, and names the
+    // list and flock's process.
     std::optional<QString> expectTheQuestion(ProgramRun& run, const QString& board)
     {
         EXPECT_TRUE(boardRuns(board)) << "the board stood still while Create waited";
@@ -311,6 +313,7 @@ protected:
             ADD_FAILURE() << "no question; the program said: " << run.errorOutput().toStdString();
             return std::nullopt;
         }
+        EXPECT_LT(std::chrono::steady_clock::now() - pressedAt, 6s);
         EXPECT_EQ(textOf(*box), dataPath(tierThree) + QStringLiteral(" is being changed by flock (process %1). Wait for "
                                                                      "it? No leaves the list as it is.")
                                                           .arg(holder.processId()));
@@ -320,6 +323,7 @@ protected:
 
     QProcess holder;
     QString createDialog;
+    std::chrono::steady_clock::time_point pressedAt;
 };
 
 TEST_F(BusyTierList, GivenUpTheListKeepsItsBytesAndCreateCanBePressedAgain)
