@@ -195,15 +195,21 @@ void frmCreate::cmdCreate_Click()
 
     // The whole list is read before anything is written, so a list that ends before its
     // "@" stops Create with the file as it was; it stays locked until it is rewritten.
-    const FileEditLock lock(programPath(tierList));
-    const ListFile list = readListFile(tierList);
-    addListEntries(lstCreate, list);
-    lstCreate->addItem(newEntry);
-    lstCreate->addItem(listEnd);
+    try {
+        const FileEditLock lock(programPath(tierList));
+        const ListFile list = readListFile(tierList);
+        addListEntries(lstCreate, list);
+        lstCreate->addItem(newEntry);
+        lstCreate->addItem(listEnd);
 
-    QByteArrayList lines = listBoxLines(lstCreate, list.encoding);
-    lines.append(QByteArray()); // one empty line after the "@"
-    writeListFile(tierList, lines, list.encoding);
+        QByteArrayList lines = listBoxLines(lstCreate, list.encoding);
+        lines.append(QByteArray()); // one empty line after the "@"
+        writeListFile(tierList, lines, list.encoding);
+    } catch (const EditGivenUp&) {
+        // The user chose not to wait for the program that holds the list: nothing was read or
+        // written, and this spirit can still be created.
+        cmdCreate->setEnabled(true);
+    }
 }
 
 void frmCreate::cmdCancelCreate_Click()

@@ -12,9 +12,10 @@ namespace wm {
 class frmFight;
 
 // count removals (frmFight::eraseSpirit's, one draw each) from one reading of the summon
-// list, rewritten once at the end: the damnation's thousand removals cost one rewrite, not
-// a thousand, and a failure leaves none of them half done. The list stays locked from its
-// reading to its rewrite (platform/files/FileEditLock.h), as it does for every edit of a list.
+// list, rewritten once at the end: a loss's removals, and the damnation's thousand, cost one
+// rewrite, and a failure or an edit given up (EditGivenUp) leaves none of them done. The
+// list stays locked from its reading to its rewrite (platform/files/FileEditLock.h), as it
+// does for every edit of a list.
 QStringList eraseSpirits(frmFight& fight, int count);
 
 // How a rewritten list ends: the summon list with one empty line after its "@", a tier

@@ -14,6 +14,7 @@
 #include "platform/seam/Seam.h"
 #include "resources/data/ShippedLists.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 
 #include <array>
@@ -77,10 +78,19 @@ const std::array<LossRow, 5> losses{{
 const QString damnedMarkerLine = QStringLiteral("YOUR PROGRAM HAS BEEN ETERNALLY DAMNED\r\n");
 constexpr int damnationRemovals = 1000;
 
-// The wrath erases the user's spirits by putting the four level lists back as the program
-// shipped them: every tier keeps its "@", so a later start can still draw from it.
-void restoreShippedLevelLists()
+// What a given-up edit left: "<list's file name> was busy and has been left as it was".
+QString leftAsItWas(const EditGivenUp& givenUp)
 {
+    return QFileInfo(givenUp.path()).fileName() + QStringLiteral(" was busy and has been left as it was");
+}
+
+// The wrath erases the user's spirits by putting the four level lists back as the program
+// shipped them: every tier keeps its "@", so a later start can still draw from it. A list
+// that another program holds and the user chose not to wait for keeps its spirits; the
+// others are erased all the same. Returns what the result text adds for such lists.
+QString restoreShippedLevelLists()
+{
+    QString notes;
     for (const QString& level : {levelOne, levelTwo, levelThree, levelFour}) {
         const QString relativePath = getSpiritListFile(level);
         const QString fileName = relativePath.section(u'\\', -1);
@@ -90,14 +100,20 @@ void restoreShippedLevelLists()
                                    + fileName.toStdString());
         // Locked as an edit is, so that an edit running beside it cannot put back what it erased.
         const QString path = programPath(relativePath);
-        const FileEditLock lock(path);
-        replaceFileAtomically(path, *shipped);
+        try {
+            const FileEditLock lock(path);
+            replaceFileAtomically(path, *shipped);
+        } catch (const EditGivenUp& givenUp) {
+            notes += u' ' + leftAsItWas(givenUp) + u'.';
+        }
     }
+    return notes;
 }
 
 // The damnation is whole or nothing: the marker is written beside its place before the
 // summon list is touched, so that a marker that cannot be written stops the damnation with
-// every spirit kept, and it takes its place once the removals are on disk.
+// every spirit kept, and it takes its place once the removals are on disk: a summon list
+// whose edit is given up (EditGivenUp) leaves no marker either.
 void damnProgram(frmFight& fight)
 {
     PendingReplacement marker(programPath(damnedMarkerFile), encodeDataText(damnedMarkerLine));
@@ -124,7 +140,14 @@ void offerUniqueSpirit(frmFight& fight)
     const auto tierRoll = static_cast<std::int16_t>(drawOneTo(100));
     for (const TierBand& band : tierBands) {
         if (tierRoll <= band.highestRoll) {
-            fight.permanentAdd(getSpiritListFile(band.level));
+            try {
+                fight.permanentAdd(getSpiritListFile(band.level));
+            } catch (const EditGivenUp& givenUp) {
+                seam().messageBox(leftAsItWas(givenUp) + QStringLiteral(": ") + N
+                                      + QStringLiteral(" has not been added to it."),
+                                  vbOKOnly, QString());
+                return;
+            }
             seam().messageBox(QStringLiteral("The spirit ") + N
                                   + QStringLiteral(" has been permanently added to the list of ")
                                   + band.tierWords + QStringLiteral(" spirits."),
@@ -144,12 +167,17 @@ void frmFight::goodGuyWins()
                                           "be yours to summon whenever you wish..."));
 
     const SpiritRecord& won = isUniqueSpirit ? uniqueSpirit : spirit;
-    {
+    try {
         const FileEditLock lock(programPath(summonListFile));
         const TextEncoding encoding = readFightList(summonListFile, lstSummon);
         lstSummon->addItem(won.name + QStringLiteral(" ! ") + won.description);
         lstSummon->addItem(listEnd);
         rewriteFightList(summonListFile, lstSummon, ListEnding::EmptyLineAfterEnd, encoding);
+    } catch (const EditGivenUp& givenUp) {
+        // The victory stands, with its boxes and its offer; only the summon list is as it was.
+        lblInstruct->setText(QStringLiteral("Congratulations! You have defeated the spirit ") + lblFightName->text()
+                             + QStringLiteral(". ") + leftAsItWas(givenUp)
+                             + QStringLiteral(": the spirit has not been added to it."));
     }
 
     if (spiritLevel == levelUltraRare) {
@@ -167,18 +195,24 @@ void frmFight::goodGuyWins()
 
 void frmFight::spiritWins()
 {
+    // The removals of a loss are one edit of the summon list: given up, none is made.
+    const auto noneTaken = [](const EditGivenUp& givenUp) {
+        return u' ' + leftAsItWas(givenUp) + QStringLiteral(": none of your spirits has been taken");
+    };
     QString lossMessage;
     for (const LossRow& row : losses) {
         if (spiritLevel != row.level)
             continue;
-        QStringList names;
-        for (int removal = 0; removal < row.removals; ++removal)
-            names.append(eraseSpirit());
-        lossMessage = row.message;
-        Label1->setVisible(true);
-        Label* lossLabels[] = {lblLoss1, lblLoss2, lblLoss3, lblLoss4};
-        for (int i = 0; i < row.removals; ++i)
-            lossLabels[i]->setText(names[i]);
+        try {
+            const QStringList names = eraseSpirits(*this, row.removals);
+            lossMessage = row.message;
+            Label1->setVisible(true);
+            Label* lossLabels[] = {lblLoss1, lblLoss2, lblLoss3, lblLoss4};
+            for (int i = 0; i < row.removals; ++i)
+                lossLabels[i]->setText(names[i]);
+        } catch (const EditGivenUp& givenUp) {
+            lossMessage = noneTaken(givenUp) + u'.';
+        }
     }
 
     if (spiritLevel == levelUltraRare) {
@@ -189,7 +223,7 @@ void frmFight::spiritWins()
                                "files will be erased and your copy of this program has been "
                                "effectively annihilated!"),
                 vbCritical, QStringLiteral("THE WRATH OF GOD"));
-            restoreShippedLevelLists();
+            lossMessage += restoreShippedLevelLists();
         }
         if (spirit.name.startsWith(u'T')) {
             seam().messageBox(
@@ -197,7 +231,11 @@ void frmFight::spiritWins()
                                "Devil has freed all of the spirits you previously commanded, and "
                                "your program has been ETERNALLY DAMNED!"),
                 vbCritical, QStringLiteral("ETERNAL DAMNATION!"));
-            damnProgram(*this);
+            try {
+                damnProgram(*this);
+            } catch (const EditGivenUp& givenUp) {
+                lossMessage += noneTaken(givenUp) + QStringLiteral(", and your program is not damned.");
+            }
         }
     }
 

@@ -28,6 +28,7 @@ public:
     QString shortDate() override { return QStringLiteral("13/12/2026"); }
     void cursorPause(double) override {}
     void windowManagerPause(int) override {}
+    void waitForOtherProgram(int) override {}
     int messageBox(const QString&, int, const QString&) override { return wm::vbOK; }
 
 private:

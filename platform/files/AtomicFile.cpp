@@ -80,7 +80,8 @@ void PendingReplacement::fail(int error) const
 // for a left-over and remove it, and then another is made. A new file is made again under
 // mkstemp's name as a plain create makes it, with the umask or the folder's default ACL; a
 // temporary that takes an old file's place is its owner's alone until it has the old file's
-// permissions.
+// permissions. The lock is only tried: another program that holds it is removing the file,
+// and may be stopped while it does.
 void PendingReplacement::createTemporary(bool asPlainCreate)
 {
     for (;;) {
@@ -103,9 +104,10 @@ void PendingReplacement::createTemporary(bool asPlainCreate)
         }
         if (atomicFaultAt(AtomicStep::TemporaryNamed))
             fail(EIO);
-        if (const int error = temporary.lockExclusively(); error != 0)
+        const int error = temporary.tryLockExclusively();
+        if (error != 0 && error != EWOULDBLOCK)
             fail(error);
-        if (temporary.isNamedBy(temporaryName))
+        if (error == 0 && temporary.isNamedBy(temporaryName))
             return;
     }
 }

@@ -1,10 +1,12 @@
 #include "platform/files/FileEditLock.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/BusyListWait.h"
 #include "platform/files/DataError.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 
 namespace wm {
@@ -22,11 +24,18 @@ int openToLock(const QByteArray& path)
 OpenFile lockedFile(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
+    BusyListWait wait(path);
     for (;;) {
         OpenFile file(openToLock(name));
         if (!file)
             return file;
-        if (const int error = file.lockExclusively(); error != 0)
+        // Opened afresh at every try: a rewrite by the holder puts a new, free file in place.
+        const int error = file.tryLockExclusively();
+        if (error == EWOULDBLOCK) {
+            wait.waitForHolderOf(file);
+            continue;
+        }
+        if (error != 0)
             throw DataError(DataError::failureOfSystemError(error), path);
         if (file.isNamedBy(name))
             return file;
@@ -38,6 +47,11 @@ OpenFile lockedFile(const QString& path)
 FileEditLock::FileEditLock(const QString& path) : locked(lockedFile(path))
 {
     recoverInterruptedRewrite(path);
+}
+
+EditGivenUp::EditGivenUp(const QString& path)
+    : std::runtime_error(("the edit of " + path + " was given up").toStdString()), listPath(path)
+{
 }
 
 } // namespace wm

@@ -34,10 +34,10 @@ public:
         const int closing = std::exchange(fd, -1);
         return ::close(closing) == 0 ? 0 : errno;
     }
-    // Takes an exclusive lock (flock) on it: waiting while another holds one, or trying once.
-    // 0 when it is taken, else the errno of the failure (EWOULDBLOCK: held by another).
-    int lockExclusively() const { return lock(LOCK_EX); }
-    int tryLockExclusively() const { return lock(LOCK_EX | LOCK_NB); }
+    // Tries once to take an exclusive lock (flock) on it, never waiting for another holder:
+    // 0 when it is taken, else the errno of the failure (EWOULDBLOCK: held by another). The
+    // program never blocks on a lock that another program may hold for ever (stopped).
+    int tryLockExclusively() const { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }
     // Whether path (a native path, links followed) still leads to this very file: nobody has
     // removed it or put another file in its place since it was opened.
     bool isNamedBy(const QByteArray& path) const
@@ -49,15 +49,6 @@ public:
     }
 
 private:
-    int lock(int operation) const
-    {
-        int result;
-        do
-            result = ::flock(fd, operation);
-        while (result != 0 && errno == EINTR);
-        return result == 0 ? 0 : errno;
-    }
-
     int fd;
 };
 

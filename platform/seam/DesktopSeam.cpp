@@ -1,8 +1,10 @@
 #include "platform/seam/DesktopSeam.h"
 
+#include "platform/forms/Form.h"
 #include "platform/x11/WindowOwner.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -29,7 +31,32 @@ void makeRoomForTitle(QMessageBox& box, const QString& title)
                     layout->columnCount());
 }
 
+// While it lives, a close box of the program's windows does nothing: closing one unloads and
+// destroys it, and a handler of one of them is waiting. Other windows (message boxes) close.
+class FormsStayLoaded : public QObject {
+public:
+    FormsStayLoaded() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !qobject_cast<FormBase*>(watched))
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 } // namespace
+
+void DesktopSeam::waitForOtherProgram(int milliseconds)
+{
+    const FormsStayLoaded closing;
+    // The pointer says that the program works on while the windows still answer.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    SystemSeam::waitForOtherProgram(milliseconds);
+    QApplication::restoreOverrideCursor();
+}
 
 int DesktopSeam::messageBox(const QString& prompt, int code, const QString& title)
 {
@@ -38,6 +65,8 @@ int DesktopSeam::messageBox(const QString& prompt, int code, const QString& titl
     box.setWindowTitle(shownTitle);
     box.setText(prompt);
     box.setTextFormat(Qt::PlainText);
+    // The text can be selected and copied: a file's path, the process holding a list.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     switch (code) {
     case vbYesNo:
         box.setIcon(QMessageBox::NoIcon);

@@ -5,7 +5,8 @@
 namespace wm {
 
 // Every source of chance, time and blocking in the program goes through this one seam:
-// the clock-seeded random generator, the date, the cursor pauses and message boxes.
+// the clock-seeded random generator, the date, the cursor pauses, the waits for another
+// program and message boxes.
 // The running program uses the system's seam; tests install a scripted one and replay
 // a run exactly, without waiting and without windows popping up.
 class Seam {
@@ -23,6 +24,11 @@ public:
     // Blocks the calling thread for the given milliseconds of wall-clock time, by sleeping,
     // while the window manager answers a request.
     virtual void windowManagerPause(int milliseconds) = 0;
+    // Waits the given milliseconds of wall-clock time for another program (one that holds a
+    // list this program is about to change) without blocking the windows: their timers tick,
+    // they paint and take input meanwhile. None of them can be closed during the wait, since
+    // the handler that waits runs in one of them.
+    virtual void waitForOtherProgram(int milliseconds) = 0;
     // A modal message box: code 0 (OK), 4 (Yes/No), 16 (critical) or 64 (information).
     // Answers 6 (Yes) or 7 (No) for code 4, and 1 (OK) otherwise. An empty title shows
     // the program's title.

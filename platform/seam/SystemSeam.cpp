@@ -1,7 +1,10 @@
 #include "platform/seam/SystemSeam.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QEventLoop>
 #include <QLocale>
+#include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +51,17 @@ void SystemSeam::cursorPause(double count)
 void SystemSeam::windowManagerPause(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void SystemSeam::waitForOtherProgram(int milliseconds)
+{
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 int SystemSeam::messageBox(const QString& prompt, int code, const QString& title)

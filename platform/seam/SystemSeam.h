@@ -17,6 +17,8 @@ public:
     QString shortDate() override;
     void cursorPause(double count) override;
     void windowManagerPause(int milliseconds) override;
+    // Runs the application's events for the time; without an application, only sleeps.
+    void waitForOtherProgram(int milliseconds) override;
     int messageBox(const QString& prompt, int code, const QString& title) override;
 
 private:

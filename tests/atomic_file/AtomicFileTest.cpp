@@ -349,6 +349,31 @@ TEST_P(BothWays, ASweepNeverTakesARunningReplacementsTemporaryOrCopy)
     }
 }
 
+// Another program's sweep that holds a new temporary, stopped before it removes it, never
+// holds the replacement up: it makes another temporary, and the held one is the sweep's.
+TEST_P(BothWays, ATemporaryHeldByAStoppedSweepIsLeftToIt)
+{
+    writeOldList();
+    std::optional<int> held;
+    setAtomicFaultHook([&](AtomicStep reached) {
+        if (reached == AtomicStep::TemporaryNamed && !held) {
+            const QStringList temporaries = entries().filter(QStringLiteral(".wraithmoor-new-"));
+            EXPECT_EQ(temporaries.size(), 1);
+            held = ::open(QFile::encodeName(path(temporaries.value(0))).constData(), O_RDONLY | O_CLOEXEC);
+            EXPECT_EQ(::flock(*held, LOCK_EX), 0);
+        }
+        return false;
+    });
+    replaceFileAtomically(path(), newList);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(contents(path()), newList);
+    EXPECT_EQ(entries().size(), listNames().size() + 1);
+
+    ::close(*held);
+    removeLeftOverTemporaries(folder.path());
+    EXPECT_EQ(sortedEntries(), listNames());
+}
+
 class InPlace : public BothWays {};
 
 INSTANTIATE_TEST_SUITE_P(AtomicFile, InPlace, ::testing::Values(Way::InPlace),

@@ -1,9 +1,15 @@
 // Creating and summoning spirits on the real program: typing and clicks in the create dialog
-// reach the chosen tier list, and a summoned spirit is the one the journal records.
+// reach the chosen tier list, also one that another program holds for a while, and a
+// summoned spirit is the one the journal records.
 #include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/WindowManager.h"
 
 #include <QHash>
 #include <QPoint>
+#include <QSet>
+#include <QThread>
+
+#include <unistd.h>
 
 namespace wm::e2e {
 namespace {
@@ -204,6 +210,220 @@ TEST_F(SummonEndToEnd, TheSummonedSpiritIsTheNameOfTheNextJournalLine)
     const QString line = crlfLines(readDataFile(journal)).first();
     EXPECT_TRUE(line.startsWith(QStringLiteral("Marsh Hag  ") + question + u' ')) << line.toStdString();
 }
+
+// ---------------------------------------------------------------------------------------
+// A tier list that another program holds (flock(1), as the test's user) while Create waits
+// for it, with the program run as an unprivileged user when the tests run as root: the board
+// goes on painting and answering, the user is soon asked, naming the list and its holder, and
+// the list is the edit's result or its old bytes, whatever the answer.
+
+const QString busyTitle = QStringLiteral("Level Three Spirit List.txt is busy");
+// Where the spirit's name sways and changes colour at every tick of the board, from its
+// design place (120, 328) to 67 pixels right of it.
+const QRect nameSway(120, 328, 600, 49);
+
+class BusyTierList : public SummonEndToEnd {
+protected:
+    ~BusyTierList() override { letGo(); }
+
+    // The tier list locked by flock(1) until letGo().
+    void holdTheList()
+    {
+        holder.setProcessEnvironment(environment());
+        holder.start(QStringLiteral("flock"), {dataPath(tierThree), QStringLiteral("-c"),
+                                               QStringLiteral("echo held; read line")});
+        ASSERT_TRUE(holder.waitForReadyRead(10'000) && holder.readAll().startsWith("held"));
+    }
+    void letGo()
+    {
+        if (holder.state() == QProcess::NotRunning)
+            return;
+        holder.closeWriteChannel();
+        EXPECT_TRUE(holder.waitForFinished(5'000));
+    }
+
+    // The board, run by the unprivileged user "nobody", who owns the data folder, when the
+    // tests run as root.
+    ProgramRun& startBoardAsUser()
+    {
+        if (::geteuid() != 0)
+            return start({QStringLiteral("/s")});
+        constexpr RunAs nobody{65534, 65534};
+        EXPECT_EQ(runProcess(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"), dataPath(QString())},
+                             environment()),
+                  0);
+        return startAs(nobody, {QStringLiteral("/s")});
+    }
+
+    // Starts the board, opens the create dialog and presses Create for a third-tier spirit.
+    // The board's window, or nothing.
+    std::optional<QString> createOnTheBusyList(ProgramRun& run)
+    {
+        const QString board = startBoard(run);
+        const std::optional<QString> dialog = board.isEmpty() ? std::nullopt
+                                                              : openFromBoard(createSpiritArea, centreOfScreen, board);
+        if (!dialog) {
+            ADD_FAILURE() << "the create dialog did not open; the program said: " << run.errorOutput().toStdString();
+            return std::nullopt;
+        }
+        clickIn(*dialog, nameBox);
+        type(QStringLiteral("Imp"));
+        clickIn(*dialog, descriptionBox);
+        type(QStringLiteral("Small"));
+        clickIn(*dialog, thirdTierOption);
+        createDialog = *dialog;
+        clickIn(createDialog, createButton);
+        pressedAt = std::chrono::steady_clock::now();
+        return board;
+    }
+
+    // Whether the board goes on painting: the spirit's name, which moves and changes colour
+    // at every tick, shows in several ways within a second; and it answers the display.
+    bool boardRuns(const QString& board) const
+    {
+        QSet<QString> seen;
+        for (int look = 0; look < 8; ++look) {
+            seen.insert(runOnDisplay(QStringLiteral(WM_X11_HOST),
+                                     {QStringLiteral("region"), QString::number(nameSway.x()), QString::number(nameSway.y()),
+                                      QString::number(nameSway.width()), QString::number(nameSway.height())}));
+            QThread::msleep(120);
+        }
+        waitForProgramToCatchUp(board);
+        return seen.size() >= 3;
+    }
+
+    // The box's text, selected by a triple click on it and pasted.
+    QString textOf(const QString& box) const
+    {
+        const QPoint inside = windowInfo(box).geometry.topLeft() + QPoint(40, 24);
+        moveMouse(inside.x(), inside.y());
+        runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
+                                                 QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        return runOnDisplay(QStringLiteral(WM_X11_HOST), {QStringLiteral("selection"), QStringLiteral("PRIMARY")});
+    }
+
+    // The box that asks whether to wait for the list: it shows within a few seconds of Create
+    // (2.5 s of waiting, and some for a busy machine) while the board goes on, and names the
+    // list and flock's process.
+    std::optional<QString> expectTheQuestion(ProgramRun& run, const QString& board)
+    {
+        EXPECT_TRUE(boardRuns(board)) << "the board stood still while Create waited";
+        const std::optional<QString> box = waitForWindow(busyTitle, 8s);
+        if (!box) {
+            ADD_FAILURE() << "no question; the program said: " << run.errorOutput().toStdString();
+            return std::nullopt;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - pressedAt, 6s);
+        EXPECT_EQ(textOf(*box), dataPath(tierThree) + QStringLiteral(" is being changed by flock (process %1). Wait for "
+                                                                     "it? No leaves the list as it is.")
+                                                          .arg(holder.processId()));
+        EXPECT_TRUE(boardRuns(board)) << "the board stood still behind the question";
+        return box;
+    }
+
+    QProcess holder;
+    QString createDialog;
+    std::chrono::steady_clock::time_point pressedAt;
+};
+
+TEST_F(BusyTierList, GivenUpTheListKeepsItsBytesAndCreateCanBePressedAgain)
+{
+    const QByteArray before = readDataFile(tierThree);
+    holdTheList();
+    ProgramRun& run = startBoardAsUser();
+    const std::optional<QString> board = createOnTheBusyList(run);
+    ASSERT_TRUE(board);
+    const std::optional<QString> box = expectTheQuestion(run, *board);
+    ASSERT_TRUE(box);
+
+    pressKey(*box, QStringLiteral("n"));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows(busyTitle).isEmpty(); }, 5s));
+    EXPECT_TRUE(boardRuns(*board));
+    EXPECT_EQ(readDataFile(tierThree), before);
+    EXPECT_TRUE(run.isRunning()) << run.errorOutput().toStdString();
+
+    // Once the list is free, the same spirit goes in at the next Create.
+    letGo();
+    clickIn(createDialog, createButton);
+    QStringList after;
+    ASSERT_TRUE(waitUntil([&] { return (after = crlfLines(readDataFile(tierThree))) != crlfLines(before); }, 10s))
+        << run.errorOutput().toStdString();
+    const QStringList old = crlfLines(before);
+    const QStringList oldEntries = old.mid(0, old.indexOf(QStringLiteral("@")));
+    ASSERT_EQ(after.size(), oldEntries.size() + 4) << after.join(u'|').toStdString();
+    EXPECT_EQ(after.mid(0, oldEntries.size()), oldEntries);
+    EXPECT_TRUE(scramblesTo(QStringLiteral("Imp ! Small"), after[oldEntries.size()])) << after.join(u'|').toStdString();
+    EXPECT_TRUE(visibleWindows(busyTitle).isEmpty());
+}
+
+TEST_F(BusyTierList, WaitedForTheSpiritGoesInOnceTheListIsFree)
+{
+    const QStringList before = crlfLines(readDataFile(tierThree));
+    holdTheList();
+    ProgramRun& run = startBoardAsUser();
+    const std::optional<QString> board = createOnTheBusyList(run);
+    ASSERT_TRUE(board);
+    const std::optional<QString> box = expectTheQuestion(run, *board);
+    ASSERT_TRUE(box);
+
+    pressKey(*box, QStringLiteral("Return")); // Yes, the default: wait on
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows(busyTitle).isEmpty(); }, 5s));
+    EXPECT_TRUE(boardRuns(*board)) << "the board stood still while Create waited on";
+    EXPECT_EQ(crlfLines(readDataFile(tierThree)), before);
+
+    letGo();
+    QStringList after;
+    ASSERT_TRUE(waitUntil([&] { return (after = crlfLines(readDataFile(tierThree))) != before; }, 5s))
+        << run.errorOutput().toStdString();
+    const QStringList oldEntries = before.mid(0, before.indexOf(QStringLiteral("@")));
+    ASSERT_EQ(after.size(), oldEntries.size() + 4) << after.join(u'|').toStdString();
+    EXPECT_EQ(after.mid(0, oldEntries.size()), oldEntries);
+    EXPECT_TRUE(scramblesTo(QStringLiteral("Imp ! Small"), after[oldEntries.size()])) << after.join(u'|').toStdString();
+    EXPECT_EQ(after.mid(oldEntries.size() + 1), (QStringList{QStringLiteral("@"), QString(), QString()}));
+    EXPECT_TRUE(run.isRunning());
+}
+
+TEST_F(BusyTierList, BanishEndsTheProgramWhileCreateWaits)
+{
+    const QByteArray before = readDataFile(tierThree);
+    holdTheList();
+    ProgramRun& run = startBoardAsUser();
+    const std::optional<QString> board = createOnTheBusyList(run);
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(boardRuns(*board));
+
+    click(banishArea.x(), banishArea.y());
+    EXPECT_EQ(run.waitForExit(3s), 0) << run.errorOutput().toStdString();
+    EXPECT_TRUE(visibleWindows(busyTitle).isEmpty());
+    EXPECT_EQ(readDataFile(tierThree), before);
+}
+
+// Under window managers that keep the full-screen board above other windows unless they are
+// its own: the question comes in front of the board, and the list stays as it was.
+class BusyTierListUnderWindowManager : public BusyTierList, public ::testing::WithParamInterface<const char*> {
+protected:
+    WindowManager windowManager{QString::fromLatin1(GetParam()), environment()};
+};
+
+TEST_P(BusyTierListUnderWindowManager, TheQuestionShowsInFrontOfTheBoard)
+{
+    const QByteArray before = readDataFile(tierThree);
+    holdTheList();
+    ProgramRun& run = startBoardAsUser();
+    const std::optional<QString> board = createOnTheBusyList(run);
+    ASSERT_TRUE(board);
+    const std::optional<QString> box = expectTheQuestion(run, *board);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(waitUntil([&] { return showsActiveInFrontOf(*box, *board); }, 5s));
+
+    pressKey(*box, QStringLiteral("n"));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows(busyTitle).isEmpty(); }, 5s));
+    EXPECT_EQ(readDataFile(tierThree), before);
+    EXPECT_TRUE(run.isRunning()) << run.errorOutput().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BusyTierListUnderWindowManager,
+                         ::testing::Values("metacity", "xfwm4", "i3"), WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

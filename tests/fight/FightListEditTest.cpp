@@ -420,12 +420,14 @@ TEST_F(ListEdits, TwoProgramsEditingTheSummonListAtOnceLoseNoEdit)
 
     {
         ChildProcess winner([this] {
+            script.waitOnOtherProgramsForReal(edits);
             for (int i = 1; i <= edits; ++i) {
                 spirit.name = QStringLiteral("Won %1 ").arg(i);
                 dialog().goodGuyWins();
             }
         });
         ChildProcess eraser([this] {
+            script.waitOnOtherProgramsForReal(edits);
             for (int i = 1; i <= edits; ++i) {
                 script.queueUniform(0.0f); // the first entry: one of the spirits held before
                 EXPECT_EQ(dialog().eraseSpirit(), QStringLiteral("Spirit %1 ").arg(i));

@@ -2,12 +2,16 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Twips.h"
+#include "platform/seam/DesktopSeam.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace wm {
 namespace {
@@ -135,6 +139,35 @@ TEST_F(FormLifeCycle, CloseBoxUnloadsAndTheNextReferenceLoadsAfresh)
     EXPECT_EQ(frmFirst::get().state, 0);
     EXPECT_EQ(frmFirst::counters.loads, 2);
     EXPECT_FALSE(frmFirst::get().isVisible());
+}
+
+// A wait for another program (a busy list) runs the windows: their timers tick, under a busy
+// pointer. A close box does nothing while it lasts, for the handler that waits runs in one of the windows, which
+// unloading would destroy under it; once the wait is over the close box unloads again.
+TEST_F(FormLifeCycle, AWaitForAnotherProgramRunsTheWindowsButKeepsThemLoaded)
+{
+    frmFirst::show();
+    frmFirst& form = frmFirst::get();
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(10);
+    QTimer::singleShot(20, &form, [&form] { form.close(); });
+    std::optional<Qt::CursorShape> pointer;
+    QTimer::singleShot(30, [&pointer] {
+        if (const QCursor* cursor = QApplication::overrideCursor())
+            pointer = cursor->shape();
+    });
+
+    DesktopSeam().waitForOtherProgram(200);
+    EXPECT_GE(ticks, 5);
+    EXPECT_TRUE(frmFirst::isLoaded());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(pointer, Qt::BusyCursor);
+    EXPECT_FALSE(QApplication::overrideCursor());
+
+    form.close();
+    EXPECT_FALSE(frmFirst::isLoaded());
 }
 
 // Every place is on the primary screen, the one the board covers; on a desktop of two

@@ -8,6 +8,7 @@
 #include "platform/forms/Label.h"
 #include "tests/gui_support/CaptionCheck.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HeldList.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -389,6 +390,7 @@ TEST_F(CreateDialog, TwoProgramsAddingToOneTierListAtOnceLoseNoSpirit)
     }
     {
         ChildProcess creator([this] {
+            script.waitOnOtherProgramsForReal(edits);
             for (int i = 1; i <= edits; ++i) {
                 frmCreate::unload();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -396,7 +398,8 @@ TEST_F(CreateDialog, TwoProgramsAddingToOneTierListAtOnceLoseNoSpirit)
                 create(QStringLiteral("Made %1").arg(i), QStringLiteral("Hand"), 2);
             }
         });
-        ChildProcess keeper([&tierList] {
+        ChildProcess keeper([this, &tierList] {
+            script.waitOnOtherProgramsForReal(edits);
             for (int i = 1; i <= edits; ++i) {
                 spirit = {QStringLiteral("Kept %1").arg(i), QStringLiteral("Won"), QString()};
                 frmFight::get().permanentAdd(tierList);
@@ -434,6 +437,43 @@ TEST_F(CreateDialog, NoTierChosenWritesNothingAndAsksForOne)
               TempProgramFolder::crlfLines({encodeText(QStringLiteral("Grey Lady ! A sad ghost")),
                                             createdLine(QStringLiteral("Imp"), QStringLiteral("Small")), listEnd,
                                             QString()}));
+}
+
+// A Create whose tier list another program holds: the user who gives it up keeps the list
+// byte for byte and may press Create again; one who waits on gets the spirit in once the list
+// is free.
+TEST_F(CreateDialog, ABusyTierListGivenUpIsLeftAndCreateCanBePressedAgain)
+{
+    const QString held = programFolder.dataPath(tierFiles[2]);
+    const QByteArray before = programFolder.read(tierFiles[2]);
+    HeldList holder(held);
+    script.queueMessageBoxAnswer(vbNo);
+    create(QStringLiteral("Imp"), QStringLiteral("Small"), 3);
+
+    ASSERT_EQ(script.messageBoxes().size(), 1u);
+    EXPECT_EQ(script.messageBoxes()[0].title, QStringLiteral("Level Three Spirit List.txt is busy"));
+    EXPECT_EQ(script.messageBoxes()[0].prompt, held + QStringLiteral(" is being changed by ") + HeldList::holderWords()
+                                                   + QStringLiteral(". Wait for it? No leaves the list as it is."));
+    EXPECT_EQ(script.waitCount(), 25);
+    EXPECT_EQ(programFolder.read(tierFiles[2]), before);
+    EXPECT_TRUE(dialog().cmdCreate->isEnabled());
+    EXPECT_EQ(dialog().lstCreate->count(), 0);
+
+    script.clearRecords();
+    script.setWaitAction([&holder](int wait) {
+        if (wait == 30)
+            holder.letGo();
+    });
+    script.queueMessageBoxAnswer(vbYes);
+    QTest::mouseClick(dialog().cmdCreate, Qt::LeftButton);
+
+    EXPECT_EQ(script.messageBoxes().size(), 1u);
+    EXPECT_EQ(script.waitCount(), 30);
+    EXPECT_EQ(programFolder.read(tierFiles[2]),
+              TempProgramFolder::crlfLines({encodeText(QStringLiteral("Grey Lady ! A sad ghost")),
+                                            createdLine(QStringLiteral("Imp"), QStringLiteral("Small")), listEnd,
+                                            QString()}));
+    EXPECT_FALSE(dialog().cmdCreate->isEnabled());
 }
 
 TEST_F(CreateDialog, OptionsFormOneGroup)

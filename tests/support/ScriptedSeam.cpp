@@ -2,7 +2,9 @@
 
 #include "platform/seam/RandomDraw.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace wm::test {
 
@@ -53,9 +55,16 @@ void ScriptedSeam::queueMessageBoxAnswer(int answer)
     boxAnswers.push_back(answer);
 }
 
+void ScriptedSeam::waitOnOtherProgramsForReal(int questions)
+{
+    setWaitAction([](int) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    boxAnswers.insert(boxAnswers.end(), questions, vbYes);
+}
+
 void ScriptedSeam::clearRecords()
 {
     reseeds = 0;
+    waits = 0;
     pauseCounts.clear();
     boxes.clear();
     events.clear();
@@ -97,6 +106,14 @@ void ScriptedSeam::cursorPause(double count)
 void ScriptedSeam::windowManagerPause(int milliseconds)
 {
     events.append(QStringLiteral("window manager pause %1").arg(milliseconds));
+}
+
+void ScriptedSeam::waitForOtherProgram(int milliseconds)
+{
+    events.append(QStringLiteral("wait %1").arg(milliseconds));
+    ++waits;
+    if (waitAction)
+        waitAction(waits);
 }
 
 int ScriptedSeam::messageBox(const QString& prompt, int code, const QString& title)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -50,12 +51,20 @@ public:
     // The answer of the next message box. Without one, an OK box answers 1 and a Yes/No
     // box fails the test.
     void queueMessageBoxAnswer(int answer);
+    // What each wait for another program does, given the wait's number from 1 on: nothing
+    // unless set (a scripted run never waits); the test's action may let a list go after so
+    // many waits, or sleep a moment as a real wait would.
+    void setWaitAction(std::function<void(int wait)> action) { waitAction = std::move(action); }
+    int waitCount() const { return waits; }
+    // For a forked copy editing the lists beside another: each wait sleeps a millisecond, for
+    // the other's edits take moments, and the next `questions` Yes/No boxes answer Yes (wait on).
+    void waitOnOtherProgramsForReal(int questions);
 
     int reseedCount() const { return reseeds; }
     const std::vector<double>& pauses() const { return pauseCounts; }
     const std::vector<MessageBoxCall>& messageBoxes() const { return boxes; }
-    // "reseed", "uniform", "pause <count>", "window manager pause <ms>" and "box <title>", in
-    // the order they happened.
+    // "reseed", "uniform", "pause <count>", "window manager pause <ms>", "wait <ms>" and
+    // "box <title>", in the order they happened.
     const QStringList& log() const { return events; }
     void clearRecords();
 
@@ -65,6 +74,8 @@ public:
     void cursorPause(double count) override;
     // Only logged: a scripted run never waits.
     void windowManagerPause(int milliseconds) override;
+    // Logged, then the wait action, if any.
+    void waitForOtherProgram(int milliseconds) override;
     int messageBox(const QString& prompt, int code, const QString& title) override;
 
 private:
@@ -73,6 +84,8 @@ private:
     Seam* previous;
     std::deque<float> uniforms;
     std::deque<int> boxAnswers;
+    std::function<void(int)> waitAction;
+    int waits = 0;
     QString scriptedDate = QStringLiteral("13/12/2026");
     int reseeds = 0;
     std::vector<double> pauseCounts;

@@ -18,6 +18,12 @@
 //   _NET_WM_STRUT_PARTIAL), prints its id and keeps it as the preview area does.
 // wm_x11_host pixel X Y
 //   A screenshot of one pixel: prints the colour shown at X, Y on the screen as RRGGBB.
+// wm_x11_host region X Y WIDTH HEIGHT
+//   A fingerprint of what the screen shows in that rectangle: prints a hash of its pixels in
+//   hexadecimal, which changes with any of them.
+// wm_x11_host selection NAME
+//   A paste: prints the text of the selection NAME (PRIMARY, CLIPBOARD) as UTF-8; ends with
+//   status 1 when nobody holds it or its holder does not give it within 5 seconds.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -134,6 +140,58 @@ int printPixel(Display* display, int x, int y)
     return 0;
 }
 
+int printRegion(Display* display, int x, int y, int width, int height)
+{
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image)
+        return 1;
+    unsigned long long hash = 14695981039346656037ull; // FNV-1a
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            hash ^= XGetPixel(image, column, row) & 0xFFFFFF;
+            hash *= 1099511628211ull;
+        }
+    }
+    std::printf("%016llx\n", hash);
+    XDestroyImage(image);
+    return 0;
+}
+
+int printSelection(Display* display, const char* name)
+{
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom property = XInternAtom(display, "WM_X11_HOST_PASTE", False);
+    XConvertSelection(display, XInternAtom(display, name, False), XInternAtom(display, "UTF8_STRING", False),
+                      property, window, CurrentTime);
+    XFlush(display);
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    for (;;) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != SelectionNotify || event.xselection.requestor != window)
+                continue;
+            if (event.xselection.property == None)
+                return 1;
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long left = 0;
+            unsigned char* text = nullptr;
+            XGetWindowProperty(display, window, property, 0, 1 << 20, True, AnyPropertyType, &type, &format, &items,
+                               &left, &text);
+            if (!text)
+                return 1;
+            std::fwrite(text, 1, items, stdout);
+            XFree(text);
+            return 0;
+        }
+        if (poll(&connection, 1, 5000) <= 0)
+            return 1;
+    }
+}
+
 // A message of the window manager's protocols (WM_PROTOCOLS) to a window: the protocol's
 // name first, then up to two items of its own.
 void sendProtocolMessage(Display* display, Window window, const char* protocol, long first, long second)
@@ -193,8 +251,11 @@ int main(int argc, char** argv)
     };
     const bool host = argc == 3 && std::atoi(argv[1]) > 0 && std::atoi(argv[2]) > 0;
     if (!host && !is("close", 1) && !is("ping", 1) && !(is("panel", 1) && std::atoi(argv[2]) > 0)
-        && !is("pixel", 2)) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT | close WINDOW | ping WINDOW | panel HEIGHT | pixel X Y\n",
+        && !is("pixel", 2) && !(is("region", 4) && std::atoi(argv[4]) > 0 && std::atoi(argv[5]) > 0)
+        && !is("selection", 1)) {
+        std::fprintf(stderr,
+                     "usage: %s WIDTH HEIGHT | close WINDOW | ping WINDOW | panel HEIGHT | pixel X Y"
+                     " | region X Y WIDTH HEIGHT | selection NAME\n",
                      argv[0]);
         return 2;
     }
@@ -212,8 +273,12 @@ int main(int argc, char** argv)
         status = pingWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     else if (is("panel", 1))
         status = panelWindow(display, std::atoi(argv[2]));
-    else
+    else if (is("pixel", 2))
         status = printPixel(display, std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (is("region", 4))
+        status = printRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    else
+        status = printSelection(display, argv[2]);
     XCloseDisplay(display);
     return status;
 }
