@@ -49,7 +49,11 @@ row() { # lines
 
 echo "List edits offscreen ($(nproc) cores, $(uname -m)), optimised build; the summon list and the first tier's"
 echo "list each that many short lines. Time and peak memory of each:"
-echo "    lines  file  |       win        |       loss       |      Create      |     start-up     | summon dialog shown |laid out"
+printf "%9s %7s" lines file
+for heading in win loss Create start-up "summon shown"; do
+  printf "  %-18s" "$heading"
+done
+printf "  %s\n" "laid out"
 for count in ${@:-100000 400000 1000000}; do
   row "$count"
 done

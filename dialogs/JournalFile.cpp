@@ -24,7 +24,8 @@ constexpr qsizetype judgedEnd = 65536;
 // further back do not count.
 TextEncoding newLinesEncoding(const DataFileEnds& ends)
 {
-    const TextEncoding marked = dataTextEncoding(QByteArrayView(ends.start).first(std::min<qsizetype>(3, ends.start.size())));
+    const QByteArrayView markPlace = QByteArrayView(ends.start).first(std::min<qsizetype>(3, ends.start.size()));
+    const TextEncoding marked = dataTextEncoding(markPlace);
     if (marked == TextEncoding::Utf8WithBom || marked == TextEncoding::Utf16LE || marked == TextEncoding::Utf16BE)
         return marked;
     QByteArrayView lastLines(ends.end);
@@ -33,7 +34,7 @@ TextEncoding newLinesEncoding(const DataFileEnds& ends)
         for (int skipped = 0; skipped < 3 && !lastLines.isEmpty() && (lastLines.front() & 0xC0) == 0x80; ++skipped)
             lastLines = lastLines.sliced(1);
     }
-    return dataTextEncoding(lastLines);
+    return linesTextEncoding(lastLines);
 }
 
 // Whether the journal's text ends inside a line: it is not empty, and no line end closes it.
@@ -72,8 +73,9 @@ void appendJournalLine(const QString& line)
     const TextEncoding encoding = newLinesEncoding(ends);
     // A last line left without its end (by an editor) is ended first: joined to it, the new
     // text would read in that line's encoding, which need not be its own.
-    QByteArray bytes = endsInsideALine(ends, encoding) ? encodeDataLine(QStringLiteral("\r\n"), encoding) : QByteArray();
-    bytes += encodeDataLine(line + QStringLiteral("\r\n"), encoding);
+    const QString lineEnd = QStringLiteral("\r\n");
+    QByteArray bytes = endsInsideALine(ends, encoding) ? encodeDataLine(lineEnd, encoding) : QByteArray();
+    bytes += encodeDataLine(line + lineEnd, encoding);
     appendDataFile(path, bytes);
 }
 

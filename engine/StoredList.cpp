@@ -89,7 +89,8 @@ void StoredList::rewrite(ListEnding ending) &&
         throw std::logic_error("a byte-order mark longer than the room kept for it");
     const qsizetype start = markRoom - mark.size();
     std::memcpy(lines.data() + start, mark.constData(), mark.size());
-    replaceFileAtomically(programPath(relativePath), QByteArray::fromRawData(lines.constData() + start, lines.size() - start));
+    replaceFileAtomically(programPath(relativePath),
+                          QByteArray::fromRawData(lines.constData() + start, lines.size() - start));
 }
 
 } // namespace wm

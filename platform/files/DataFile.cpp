@@ -95,9 +95,9 @@ void requireCodePage(bool valid)
         throw std::logic_error("this Qt converts no Windows-1252 text (built without ICU)");
 }
 
-// The code page's encoder for the entries of a list, one for every call: ICU makes a converter
-// at a cost that a list of a million entries would pay a million times. The code page keeps no
-// state from one text to the next.
+// The code page's encoder for the entries of a list, made once for all calls: ICU makes a
+// converter at a cost that a list of a million entries would pay a million times. The code
+// page keeps no state from one text to the next.
 QStringEncoder& entryEncoder()
 {
     static QStringEncoder encoder(windows1252, QStringConverter::Flag::Stateless);
@@ -242,6 +242,11 @@ TextEncoding dataTextEncoding(QByteArrayView bytes)
         return TextEncoding::Utf8WithBom;
     if (const std::optional<TextEncoding> utf16 = utf16Encoding(bytes))
         return *utf16;
+    return linesTextEncoding(bytes);
+}
+
+TextEncoding linesTextEncoding(QByteArrayView bytes)
+{
     if (bytes.isValidUtf8())
         return TextEncoding::Utf8;
     bool someUtf8 = false;

@@ -51,6 +51,9 @@ void appendDataFile(const QString& path, const QByteArray& bytes);
 enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE };
 
 TextEncoding dataTextEncoding(QByteArrayView bytes);
+// The same from lines alone (Windows1252 or Utf8), for lines from the middle of a file, where
+// bytes that look like a byte-order mark are text.
+TextEncoding linesTextEncoding(QByteArrayView bytes);
 
 // Where in a decoded text the lines lie that were decoded from Windows-1252.
 class OneByteLines {

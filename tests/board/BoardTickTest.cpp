@@ -207,6 +207,8 @@ TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAreInTheJournalsEncoding)
     const QByteArray utf8Lines = manyLines("Imp \xE2\x82\xAC\xE2\x82\xAC\r\n");
     const QByteArray asciiLines = manyLines("Imp OK\r\n");
     const QByteArray euros = QByteArray("\xE2\x82\xAC").repeated(30000) + "\r\n";
+    // The part judged begins with bytes that would be UTF-16's mark at the journal's start.
+    const QByteArray markLikeEnd = "Caf\xE9\r\n\xFF\xFEx" + QByteArray("Imp O\x92" "Brien\r\n").repeated(5041);
     const Case cases[] = {
         {"line breaks and blanks kept", "Older line\r\n", QStringLiteral("Two\nlines"),
          "Older line\r\nWendigo  Two\nlines  OK\r\n"},
@@ -238,6 +240,8 @@ TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAreInTheJournalsEncoding)
          oneByteLines + utf8Lines + "Wendigo  O\xC3\xB9?  OK\r\n"},
         {"a long journal's last line cut inside a character", "x" + euros, QStringLiteral(u"Où?"),
          "x" + euros + "Wendigo  O\xC3\xB9?  OK\r\n"},
+        {"a long journal's last lines beginning like a byte-order mark", markLikeEnd, QStringLiteral(u"Où?"),
+         markLikeEnd + "Wendigo  O\xF9?  OK\r\n"},
         {"a long journal's byte-order mark", "\xEF\xBB\xBF" + oneByteLines, QStringLiteral(u"Où?"),
          "\xEF\xBB\xBF" + oneByteLines + "Wendigo  O\xC3\xB9?  OK\r\n"},
         {"a long journal whose last lines are plain ASCII", "Caf\xE9\r\n" + asciiLines, QStringLiteral(u"Où?"),
