@@ -75,7 +75,8 @@ if [ "${GIGABYTE:-1}" != 0 ]; then
     printf "  %-42s %7.3f s   peak %6s MB\n" "$measurement" "$seconds" "$peak"
   done
   journal="$lists/Tome of Knowledge.txt"
-  yes 'Wendigo  Will the rain come to the old mill before the harvest moon? YES' | head -c 1073741824 | sed 's/$/\r/' >"$journal"
+  head -c 1073741824 < <(yes 'Wendigo  Will the rain come to the old mill before the harvest moon? YES') |
+    sed 's/$/\r/' >"$journal"
   read -r seconds peak < <(run journal)
   printf "  %-42s %7.4f s  peak %6s MB\n" "journal append ($(stat -c %s "$journal") bytes)" "$seconds" "$peak"
 fi
