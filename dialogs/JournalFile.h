@@ -16,9 +16,11 @@ namespace wm {
 QString readJournalText();
 
 // Appends one line (the text, then CR LF) in the encoding of the journal's new lines
-// (platform/files/DataFile.h), creating the journal when missing: the lines already written are
-// never touched, whatever their encoding. A write that fails (a full disk) throws its
-// DataError, as every failed write does, and leaves the journal as it was.
+// (platform/files/DataFile.h), judged from its byte-order mark and its last lines only,
+// creating the journal when missing: the lines already written are never touched, whatever
+// their encoding. A last line without its line end gets a CR LF first, so that the new line
+// stands on its own. A write that fails (a full disk) throws its DataError, as every failed
+// write does, and leaves the journal as it was.
 void appendJournalLine(const QString& line);
 
 // Replaces the whole journal by one line holding a single blank, in one step: a failure

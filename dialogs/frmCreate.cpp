@@ -1,9 +1,9 @@
 #include "dialogs/frmCreate.h"
 
-#include "dialogs/ListBoxLines.h"
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
 #include "engine/SpiritLevels.h"
+#include "engine/StoredList.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/files/FileEditLock.h"
 #include "platform/forms/FitCaption.h"
@@ -197,14 +197,9 @@ void frmCreate::cmdCreate_Click()
     // "@" stops Create with the file as it was; it stays locked until it is rewritten.
     try {
         const FileEditLock lock(programPath(tierList));
-        const ListFile list = readListFile(tierList);
-        addListEntries(lstCreate, list);
-        lstCreate->addItem(newEntry);
-        lstCreate->addItem(listEnd);
-
-        QByteArrayList lines = listBoxLines(lstCreate, list.encoding);
-        lines.append(QByteArray()); // one empty line after the "@"
-        writeListFile(tierList, lines, list.encoding);
+        StoredList list(tierList);
+        list.append(newEntry);
+        std::move(list).rewrite(ListEnding::EmptyLineAfterEnd);
     } catch (const EditGivenUp&) {
         // The user chose not to wait for the program that holds the list: nothing was read or
         // written, and this spirit can still be created.

@@ -42,7 +42,7 @@ public:
     QRadioButton* Option4;
     QPushButton* cmdCreate;
     QPushButton* cmdCancelCreate;
-    // Hidden: the lines the chosen tier list is rewritten from.
+    // Hidden and empty: Create edits the tier list in memory (engine/StoredList.h).
     QListWidget* lstCreate;
 
     void txtName_Change();

@@ -33,7 +33,8 @@ public:
     Label* imgFightAir;
     Label* imgFightWater;
     Label* imgFightFire;
-    // Hidden working lists of the list edits: never shown, empty at each load.
+    // Hidden working lists of the list edits, never shown: the edits hold their lists in
+    // memory (engine/StoredList.h) and leave these empty.
     QListWidget* lstSummon;
     QListWidget* lstPerm;
 

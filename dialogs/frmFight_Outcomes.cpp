@@ -5,6 +5,7 @@
 #include "engine/GlobalVariables.h"
 #include "engine/ListFiles.h"
 #include "engine/SpiritLevels.h"
+#include "engine/StoredList.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataFile.h"
 #include "platform/files/FileEditLock.h"
@@ -15,7 +16,6 @@
 #include "resources/data/ShippedLists.h"
 
 #include <QFileInfo>
-#include <QListWidget>
 
 #include <array>
 #include <cstdint>
@@ -114,10 +114,10 @@ QString restoreShippedLevelLists()
 // summon list is touched, so that a marker that cannot be written stops the damnation with
 // every spirit kept, and it takes its place once the removals are on disk: a summon list
 // whose edit is given up (EditGivenUp) leaves no marker either.
-void damnProgram(frmFight& fight)
+void damnProgram()
 {
     PendingReplacement marker(programPath(damnedMarkerFile), encodeDataText(damnedMarkerLine));
-    eraseSpirits(fight, damnationRemovals);
+    eraseSpirits(damnationRemovals);
     marker.commit();
 }
 
@@ -169,10 +169,9 @@ void frmFight::goodGuyWins()
     const SpiritRecord& won = isUniqueSpirit ? uniqueSpirit : spirit;
     try {
         const FileEditLock lock(programPath(summonListFile));
-        const TextEncoding encoding = readFightList(summonListFile, lstSummon);
-        lstSummon->addItem(won.name + QStringLiteral(" ! ") + won.description);
-        lstSummon->addItem(listEnd);
-        rewriteFightList(summonListFile, lstSummon, ListEnding::EmptyLineAfterEnd, encoding);
+        StoredList summonList(summonListFile);
+        summonList.append(won.name + QStringLiteral(" ! ") + won.description);
+        std::move(summonList).rewrite(ListEnding::EmptyLineAfterEnd);
     } catch (const EditGivenUp& givenUp) {
         // The victory stands, with its boxes and its offer; only the summon list is as it was.
         lblInstruct->setText(QStringLiteral("Congratulations! You have defeated the spirit ") + lblFightName->text()
@@ -204,7 +203,7 @@ void frmFight::spiritWins()
         if (spiritLevel != row.level)
             continue;
         try {
-            const QStringList names = eraseSpirits(*this, row.removals);
+            const QStringList names = eraseSpirits(row.removals);
             lossMessage = row.message;
             Label1->setVisible(true);
             Label* lossLabels[] = {lblLoss1, lblLoss2, lblLoss3, lblLoss4};
@@ -232,7 +231,7 @@ void frmFight::spiritWins()
                                "your program has been ETERNALLY DAMNED!"),
                 vbCritical, QStringLiteral("ETERNAL DAMNATION!"));
             try {
-                damnProgram(*this);
+                damnProgram();
             } catch (const EditGivenUp& givenUp) {
                 lossMessage += noneTaken(givenUp) + QStringLiteral(", and your program is not damned.");
             }

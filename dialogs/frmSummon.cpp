@@ -54,6 +54,7 @@ frmSummon::frmSummon()
     lstSummonable = new ChoiceList(this);
     lstSummonable->setObjectName(QStringLiteral("lstSummonable"));
     lstSummonable->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSummonable->setLayoutMode(QListView::Batched);
     lstSummonable->setFont(lydianFont(14.25));
     setForeColor(lstSummonable, vbColor(0x00FFFFFF));
     setBackColorOf(lstSummonable, vbColor(0x00000000));
@@ -90,8 +91,12 @@ frmSummon::frmSummon()
 void frmSummon::Form_Load()
 {
     summonRecords = readListEntries(summonListFile);
+    QStringList names;
+    names.reserve(summonRecords.size());
     for (const QString& entry : std::as_const(summonRecords))
-        lstSummonable->addItem(getSpiritName(entry));
+        names.append(getSpiritName(entry));
+    // In one batch: item by item, a long list would take time in its square.
+    lstSummonable->addItems(names);
     summonRecords.append(listEnd);
 }
 

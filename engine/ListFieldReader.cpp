@@ -3,9 +3,27 @@
 #include "platform/files/DataError.h"
 #include "platform/files/DataFile.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace wm {
+namespace {
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// The position of the first character of text from position on that ends a run (ends(c) is
+// true), or the text's size: one pass over a list of many megabytes.
+template <typename Ends>
+qsizetype runEnd(const QString& text, qsizetype position, Ends ends)
+{
+    const QChar* const chars = text.constData();
+    return std::find_if(chars + position, chars + text.size(), ends) - chars;
+}
+
+} // namespace
 
 ListFieldReader::ListFieldReader(const QString& path) : filePath(path)
 {
@@ -21,23 +39,17 @@ QByteArray ListFieldReader::lastFieldBytes(const QString& field) const
     return encodeAsRead(field, oneByteLines.contain(lastFieldStart), textEncoding);
 }
 
-bool ListFieldReader::atLineEnd() const
-{
-    return position < text.size() && (text[position] == u'\r' || text[position] == u'\n');
-}
-
 void ListFieldReader::skipLineEnd()
 {
-    if (position < text.size() && text[position] == u'\r')
+    if (position < text.size() && text.at(position) == u'\r')
         ++position;
-    if (position < text.size() && text[position] == u'\n')
+    if (position < text.size() && text.at(position) == u'\n')
         ++position;
 }
 
 QString ListFieldReader::readField()
 {
-    while (position < text.size() && (text[position] == u' ' || text[position] == u'\t'))
-        ++position;
+    position = runEnd(text, position, [](QChar c) { return c != u' ' && c != u'\t'; });
     // After a comma a field is there even when nothing follows it.
     if (position >= text.size() && !fieldFollowsComma)
         throw DataError(DataError::Failure::InputPastEndOfFile, filePath);
@@ -46,23 +58,21 @@ QString ListFieldReader::readField()
     // The field is copied from the text once, at its exact size: a list line can be
     // megabytes long.
     QStringView quoted;
-    if (position < text.size() && text[position] == u'"') {
+    if (position < text.size() && text.at(position) == u'"') {
         const qsizetype afterQuote = ++position;
-        while (position < text.size() && text[position] != u'"' && !atLineEnd())
-            ++position;
+        position = runEnd(text, position, [](QChar c) { return c == u'"' || isLineEnd(c); });
         quoted = QStringView(text).sliced(afterQuote, position - afterQuote);
-        if (position < text.size() && text[position] == u'"')
+        if (position < text.size() && text.at(position) == u'"')
             ++position;
     }
     const qsizetype from = position;
-    while (position < text.size() && text[position] != u',' && !atLineEnd())
-        ++position;
+    position = runEnd(text, position, [](QChar c) { return c == u',' || isLineEnd(c); });
     const QStringView unquoted = QStringView(text).sliced(from, position - from);
     QString field;
     field.reserve(quoted.size() + unquoted.size());
     field.append(quoted).append(unquoted);
 
-    fieldFollowsComma = position < text.size() && text[position] == u',';
+    fieldFollowsComma = position < text.size() && text.at(position) == u',';
     if (fieldFollowsComma)
         ++position;
     else

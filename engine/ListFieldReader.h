@@ -37,7 +37,6 @@ public:
     QByteArray lastFieldBytes(const QString& field) const;
 
 private:
-    bool atLineEnd() const;
     void skipLineEnd();
 
     QString filePath;

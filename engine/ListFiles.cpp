@@ -3,8 +3,8 @@
 #include "engine/DataPaths.h"
 #include "engine/EngineWindows.h"
 #include "engine/GlobalVariables.h"
-#include "engine/ListFieldReader.h"
 #include "engine/SpiritLevels.h"
+#include "engine/StoredList.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataError.h"
 #include "platform/files/DataFile.h"
@@ -33,16 +33,12 @@ QString getSpiritListFile(const QString& level)
     return QString();
 }
 
-ListFile readListFile(const QString& relativePath)
+ListEntryReader::ListEntryReader(const QString& relativePath) : path(programPath(relativePath)), fields(path) {}
+
+bool ListEntryReader::next(QString& entry)
 {
-    const QString path = programPath(relativePath);
-    ListFieldReader reader(path);
-    ListFile list{{}, {}, reader.encoding()};
     try {
-        for (QString field = reader.readField(); field != listEnd; field = reader.readField()) {
-            list.storedEntries.append(reader.lastFieldBytes(field));
-            list.entries.append(field);
-        }
+        entry = fields.readField();
     } catch (const DataError& error) {
         // The reading stops only at a field that is exactly "@": an "@" with blanks after it
         // (a hand edit) ends no list either, so the message says what is missing.
@@ -50,16 +46,31 @@ ListFile readListFile(const QString& relativePath)
             throw;
         const QString noEnd = QStringLiteral("no \"@\" line ends the list");
         throw DataError(DataError::Failure::InputPastEndOfFile, path,
-                        reader.holdsNul() ? noEnd + QStringLiteral("; it holds NUL characters: a UTF-16 list is read "
+                        fields.holdsNul() ? noEnd + QStringLiteral("; it holds NUL characters: a UTF-16 list is read "
                                                                    "only with its byte-order mark")
                                           : noEnd);
+    }
+    return entry != listEnd;
+}
+
+ListFile readListFile(const QString& relativePath)
+{
+    ListEntryReader reader(relativePath);
+    ListFile list{{}, {}, reader.encoding()};
+    for (QString entry; reader.next(entry);) {
+        list.storedEntries.append(reader.storedBytes(entry));
+        list.entries.append(entry);
     }
     return list;
 }
 
 QStringList readListEntries(const QString& relativePath)
 {
-    return readListFile(relativePath).entries;
+    ListEntryReader reader(relativePath);
+    QStringList entries;
+    for (QString entry; reader.next(entry);)
+        entries.append(entry);
+    return entries;
 }
 
 void writeListFile(const QString& relativePath, const QByteArrayList& lines, TextEncoding encoding)
@@ -75,9 +86,9 @@ void writeListFile(const QString& relativePath, const QByteArrayList& lines, Tex
 
 QString pickSpiritEntry(const QString& relativePath)
 {
-    const QStringList entries = readListEntries(relativePath);
-    const int k = drawEntryIndex(static_cast<int>(entries.size()));
-    return entries.isEmpty() ? listEnd : entries[k];
+    const StoredList list(relativePath);
+    const int k = drawEntryIndex(static_cast<int>(list.size()));
+    return list.size() == 0 ? listEnd : list.entry(k);
 }
 
 QString getSpiritName(const QString& entry)
@@ -95,11 +106,14 @@ QString getSpiritDescription(const QString& entry)
 void checkSummonList()
 {
     // Winning writes name " ! " description, so a summon-list name part ends with a blank.
+    // The matches are counted first: a list without its "@" touches no window.
     const QString key = spirit.name + u' ';
-    for (const QString& entry : readListEntries(summonListFile)) {
-        if (getSpiritName(entry) == key)
-            engineWindows().disableFightButton();
-    }
+    int matches = 0;
+    ListEntryReader reader(summonListFile);
+    for (QString entry; reader.next(entry);)
+        matches += getSpiritName(entry) == key ? 1 : 0;
+    for (; matches > 0; --matches)
+        engineWindows().disableFightButton();
 }
 
 } // namespace wm

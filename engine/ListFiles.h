@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ListFieldReader.h"
 #include "platform/files/DataFile.h"
 
 #include <QByteArrayList>
@@ -23,16 +24,35 @@ struct ListFile {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// The list file at a relative path. Throws DataError when the file or folder is missing, or
-// "Input past end of file" (saying that no "@" line ends the list) when the list ends before
-// its "@". Lists of any length are read.
+// A list file read entry by entry, up to its "@", so that a reader keeps only what it needs
+// of a long list. Made, it has read the file at a relative path: it throws DataError when the
+// file or its folder is missing.
+class ListEntryReader {
+public:
+    explicit ListEntryReader(const QString& relativePath);
+
+    // Reads the next entry into entry; false at the "@". A list that ends before its "@"
+    // throws "Input past end of file", saying that no "@" line ends the list.
+    bool next(QString& entry);
+    // The bytes the file holds entry, the one read last, in, to be written on a line of its
+    // own (platform/files/DataFile.h, encodeAsRead).
+    QByteArray storedBytes(const QString& entry) const { return fields.lastFieldBytes(entry); }
+    TextEncoding encoding() const { return fields.encoding(); }
+
+private:
+    QString path;
+    ListFieldReader fields;
+};
+
+// The list file at a relative path, whole; failures as ListEntryReader's. Lists of any length
+// are read.
 ListFile readListFile(const QString& relativePath);
 QStringList readListEntries(const QString& relativePath);
 
 // Rewrites a list file whole from the bytes of its lines (each ends with CR LF, in the
-// encoding), after the byte-order mark that byteOrderMark gives: an edit writes the entries
-// it leaves alone as they were stored, and its new lines with encodeDataLine. The old file
-// stays intact when the write fails.
+// encoding), after the byte-order mark that byteOrderMark gives. The old file stays intact
+// when the write fails. The edits rewrite their lists through engine/StoredList.h, which
+// holds a long list more compactly.
 void writeListFile(const QString& relativePath, const QByteArrayList& lines, TextEncoding encoding);
 
 // One entry of the list, drawn at random without reseeding; "@" when the list is empty.

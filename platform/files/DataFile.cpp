@@ -95,6 +95,16 @@ void requireCodePage(bool valid)
         throw std::logic_error("this Qt converts no Windows-1252 text (built without ICU)");
 }
 
+// The code page's encoder for the entries of a list, made once for all calls: ICU makes a
+// converter at a cost that a list of a million entries would pay a million times. The code
+// page keeps no state from one text to the next.
+QStringEncoder& entryEncoder()
+{
+    static QStringEncoder encoder(windows1252, QStringConverter::Flag::Stateless);
+    requireCodePage(encoder.isValid());
+    return encoder;
+}
+
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 {
     return bytes.startsWith(utf8Bom) ? bytes.sliced(utf8Bom.size()) : bytes;
@@ -157,26 +167,46 @@ DataText decodeLines(QByteArrayView bytes)
     return decoded;
 }
 
-} // namespace
-
-QByteArray readDataFile(const QString& path)
+// Opens a regular file for reading, with its status. Opening a pipe without O_NONBLOCK would
+// wait for a writer.
+OpenFile openForReading(const QString& path, struct stat& status)
 {
-    // Opening a pipe without O_NONBLOCK would wait for a writer.
-    const OpenFile file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    OpenFile file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file)
         throw DataError(readFailure(path, errno), path);
-    struct stat status {};
     if (::fstat(file.get(), &status) != 0)
         throw DataError(Failure::DeviceIoError, path);
     if (S_ISDIR(status.st_mode))
         throw DataError(DataError::failureOfSystemError(EISDIR), path);
     if (!S_ISREG(status.st_mode))
         throw notARegularFile(path);
+    return file;
+}
+
+} // namespace
+
+QByteArray readDataFile(const QString& path)
+{
+    struct stat status {};
+    const OpenFile file = openForReading(path, status);
     QByteArray bytes;
     bytes.reserve(status.st_size);
     if (readAll(file.get(), bytes) != 0)
         throw DataError(Failure::DeviceIoError, path);
     return bytes;
+}
+
+DataFileEnds readDataFileEnds(const QString& path, qsizetype count)
+{
+    struct stat status {};
+    const OpenFile file = openForReading(path, status);
+    DataFileEnds ends;
+    ends.size = status.st_size;
+    const off_t endOffset = std::max<off_t>(0, status.st_size - count);
+    if (readAt(file.get(), 0, count, ends.start) != 0
+        || readAt(file.get(), endOffset, static_cast<qsizetype>(status.st_size - endOffset), ends.end) != 0)
+        throw DataError(Failure::DeviceIoError, path);
+    return ends;
 }
 
 void appendDataFile(const QString& path, const QByteArray& bytes)
@@ -212,6 +242,11 @@ TextEncoding dataTextEncoding(QByteArrayView bytes)
         return TextEncoding::Utf8WithBom;
     if (const std::optional<TextEncoding> utf16 = utf16Encoding(bytes))
         return *utf16;
+    return linesTextEncoding(bytes);
+}
+
+TextEncoding linesTextEncoding(QByteArrayView bytes)
+{
     if (bytes.isValidUtf8())
         return TextEncoding::Utf8;
     bool someUtf8 = false;
@@ -247,12 +282,19 @@ QByteArray encodeAsRead(const QString& text, bool fromOneByteLine, TextEncoding 
         return encodeDataLine(text, encoding);
     if (!fromOneByteLine)
         return text.toUtf8();
-    QStringEncoder encoder(windows1252);
-    requireCodePage(encoder.isValid());
-    const QByteArray bytes = encoder.encode(text);
+    const QByteArray bytes = entryEncoder().encode(text);
     // A piece of a one-byte line (split at a comma) that alone is valid UTF-8 would read as
     // UTF-8 on a line of its own.
     return !isAscii(bytes) && QByteArrayView(bytes).isValidUtf8() ? text.toUtf8() : bytes;
+}
+
+QString decodeAsRead(QByteArrayView bytes, TextEncoding encoding)
+{
+    if (isUtf16(encoding)) {
+        QStringDecoder decoder(utf16Converter(encoding), keepingEveryCharacter);
+        return decoder.decode(bytes);
+    }
+    return decodeLines(bytes).text;
 }
 
 QByteArray encodeDataLine(const QString& text, TextEncoding encoding)

@@ -15,6 +15,15 @@ namespace wm {
 // file"), rather than a read that waits for ever or never ends. A file is rewritten whole
 // with replaceFileAtomically (platform/files/AtomicFile.h); only the journal is appended to.
 QByteArray readDataFile(const QString& path);
+// The first and the last bytes of a file, up to count of each (the same bytes when the file is
+// that short), and its size: what a long file's start and end tell, without reading it whole
+// each time. Failures as readDataFile's.
+struct DataFileEnds {
+    QByteArray start;
+    QByteArray end;
+    qint64 size = 0;
+};
+DataFileEnds readDataFileEnds(const QString& path, qsizetype count);
 // Appends bytes and closes the file, creating it when missing. A write that does not reach
 // the file whole (a full disk) throws "Device I/O error" like any other failed write, and
 // leaves the file as it was: the part that was written is cut off again, and a file the
@@ -42,6 +51,9 @@ void appendDataFile(const QString& path, const QByteArray& bytes);
 enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LE, Utf16BE };
 
 TextEncoding dataTextEncoding(QByteArrayView bytes);
+// The same from lines alone (Windows1252 or Utf8), for lines from the middle of a file, where
+// bytes that look like a byte-order mark are text.
+TextEncoding linesTextEncoding(QByteArrayView bytes);
 
 // Where in a decoded text the lines lie that were decoded from Windows-1252.
 class OneByteLines {
@@ -72,6 +84,9 @@ QString decodeDataText(QByteArrayView bytes);
 // UTF-8: "Imp \xC3\xA9" is two letters in the code page and one in UTF-8), which is then
 // written in UTF-8 to read the same; else UTF-8.
 QByteArray encodeAsRead(const QString& text, bool fromOneByteLine, TextEncoding encoding);
+// The text of bytes that encodeAsRead gave for a file whose new lines take encoding, as they
+// read on a line of their own.
+QString decodeAsRead(QByteArrayView bytes, TextEncoding encoding);
 
 // The bytes of text added to a file whose new lines take encoding, without a byte-order mark:
 // UTF-16 in a UTF-16 file; Windows-1252 when the file's new lines take it, the code page holds

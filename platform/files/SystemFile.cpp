@@ -40,6 +40,24 @@ int readAll(int fd, QByteArray& into)
     }
 }
 
+int readAt(int fd, off_t offset, qsizetype count, QByteArray& into)
+{
+    const qsizetype start = into.size();
+    into.resize(start + count);
+    qsizetype done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(fd, into.data() + start + done, static_cast<size_t>(count - done), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            into.truncate(start + done);
+            return got < 0 ? errno : 0;
+        }
+        done += got;
+    }
+    return 0;
+}
+
 int copyBytes(int from, int to, off_t offset, off_t length)
 {
     constexpr off_t chunk = 1 << 20;

@@ -13,6 +13,9 @@ int writeAll(int fd, QByteArrayView bytes);
 // Reads a whole open file, from its start whatever its position, into an empty byte array,
 // retrying interrupted reads. 0 when everything was read, else the errno of the failure.
 int readAll(int fd, QByteArray& into);
+// Appends to into up to count bytes of an open file from offset on (fewer at its end),
+// retrying short and interrupted reads. 0 when they were read, else the errno of the failure.
+int readAt(int fd, off_t offset, qsizetype count, QByteArray& into);
 // Copies the bytes of one open file from offset on, length of them or up to its end when length
 // is negative, to the same place in another, without moving either file's position, a chunk at
 // a time. 0, or the errno of the failure.

@@ -185,9 +185,16 @@ TEST_F(BoardTick, AnEmptyQuestionLeavesTheQuestionLabelAndTwoBlanksInTheJournal)
     EXPECT_EQ(programFolder.read(journalName), QByteArray("Wendigo   NO\r\n"));
 }
 
+// Lines enough to fill the part of a journal's end that an append judges its encoding by.
+QByteArray manyLines(const QByteArray& line)
+{
+    return line.repeated(70000 / line.size() + 1);
+}
+
 // A line is appended as it stands, after the journal's lines, which keep their bytes: in
 // Windows-1252 when the journal's other lines are and the line fits the code page, else in
-// UTF-8, which the journal's reader tells apart line by line.
+// UTF-8, which the journal's reader tells apart line by line. A long journal is judged by its
+// byte-order mark and its last lines, and a last line without its end is ended first.
 TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAreInTheJournalsEncoding)
 {
     struct Case {
@@ -196,6 +203,12 @@ TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAreInTheJournalsEncoding)
         QString question;
         QByteArray after;
     };
+    const QByteArray oneByteLines = manyLines("Imp O\x92" "Brien\r\n");
+    const QByteArray utf8Lines = manyLines("Imp \xE2\x82\xAC\xE2\x82\xAC\r\n");
+    const QByteArray asciiLines = manyLines("Imp OK\r\n");
+    const QByteArray euros = QByteArray("\xE2\x82\xAC").repeated(30000) + "\r\n";
+    // The part judged begins with bytes that would be UTF-16's mark at the journal's start.
+    const QByteArray markLikeEnd = "Caf\xE9\r\n\xFF\xFEx" + QByteArray("Imp O\x92" "Brien\r\n").repeated(5041);
     const Case cases[] = {
         {"line breaks and blanks kept", "Older line\r\n", QStringLiteral("Two\nlines"),
          "Older line\r\nWendigo  Two\nlines  OK\r\n"},
@@ -211,6 +224,28 @@ TEST_F(BoardTick, JournalLinesAreAppendedAsTheyAreInTheJournalsEncoding)
         {"a journal of both encodings", "Caf\xC3\xA9\r\nO\x92" "Brien\r\n", QStringLiteral(u"Où?"),
          "Caf\xC3\xA9\r\nO\x92" "Brien\r\nWendigo  O\xC3\xB9?  OK\r\n"},
         {"a new journal", {}, QStringLiteral(u"Où?"), "Wendigo  O\xC3\xB9?  OK\r\n"},
+        {"a Windows-1252 last line without its end in a UTF-8 journal", "Caf\xC3\xA9\r\nabc\xE9",
+         QStringLiteral(u"ÉTÉ?"), "Caf\xC3\xA9\r\nabc\xE9\r\nWendigo  \xC3\x89T\xC3\x89?  OK\r\n"},
+        {"a last line without its end in its journal's encoding", "Caf\xE9", QStringLiteral(u"Où?"),
+         "Caf\xE9\r\nWendigo  O\xF9?  OK\r\n"},
+        {"a UTF-16 last line without its end", QByteArray("\xFF\xFE" "C\0\xE9\0", 6), QStringLiteral(u"Où?"),
+         QByteArray("\xFF\xFE" "C\0\xE9\0\r\0\n\0W\0e\0n\0d\0i\0g\0o\0 \0 \0O\0\xF9\0?\0 \0 \0O\0K\0\r\0\n\0", 46)},
+        {"a UTF-16 journal of its mark alone", QByteArray("\xFF\xFE", 2), QStringLiteral("Ja?"),
+         QByteArray("\xFF\xFE" "W\0e\0n\0d\0i\0g\0o\0 \0 \0J\0a\0?\0 \0 \0O\0K\0\r\0\n\0", 38)},
+        {"a last line ended by a lone LF", "Caf\xC3\xA9\n", QStringLiteral(u"Où?"),
+         "Caf\xC3\xA9\nWendigo  O\xC3\xB9?  OK\r\n"},
+        {"a long journal whose last lines are Windows-1252", "Caf\xC3\xA9\r\n" + oneByteLines,
+         QStringLiteral(u"Où?"), "Caf\xC3\xA9\r\n" + oneByteLines + "Wendigo  O\xF9?  OK\r\n"},
+        {"a long journal whose last lines are UTF-8", oneByteLines + utf8Lines, QStringLiteral(u"Où?"),
+         oneByteLines + utf8Lines + "Wendigo  O\xC3\xB9?  OK\r\n"},
+        {"a long journal's last line cut inside a character", "x" + euros, QStringLiteral(u"Où?"),
+         "x" + euros + "Wendigo  O\xC3\xB9?  OK\r\n"},
+        {"a long journal's last lines beginning like a byte-order mark", markLikeEnd, QStringLiteral(u"Où?"),
+         markLikeEnd + "Wendigo  O\xF9?  OK\r\n"},
+        {"a long journal's byte-order mark", "\xEF\xBB\xBF" + oneByteLines, QStringLiteral(u"Où?"),
+         "\xEF\xBB\xBF" + oneByteLines + "Wendigo  O\xC3\xB9?  OK\r\n"},
+        {"a long journal whose last lines are plain ASCII", "Caf\xE9\r\n" + asciiLines, QStringLiteral(u"Où?"),
+         "Caf\xE9\r\n" + asciiLines + "Wendigo  O\xC3\xB9?  OK\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 
 #include "engine/DataPaths.h"
 #include "engine/SpiritLevels.h"
+#include "engine/StoredList.h"
 #include "platform/files/ProgramFolder.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/ExpectDataError.h"
@@ -241,6 +242,59 @@ TEST_F(PickSpiritEntry, AUtf16ListTakesNewEntriesInUtf16)
                   list.encoding);
     EXPECT_EQ(folder.read("Level One Spirit List.txt"),
               utf16(QStringLiteral(u"Imp ! small\r\n\u0141ucja ! new\r\n@\r\n\r\n"), QStringConverter::Utf16LE));
+}
+
+// Lists whose entries' bytes are easily read wrong alone: each encoding, marks, U+FEFF, and
+// pieces of a one-byte line that alone are valid UTF-8; no field holds a comma in quotes, which
+// a rewrite puts on a line of its own as two.
+QList<QByteArray> listsOfEveryEncoding()
+{
+    const QString utf16List = QStringLiteral(u"Zo\u00EB ! \u20AC\r\n\uFEFFImp, \U0001D50A\r\n@\r\n");
+    return {
+        "\xEF\xBB\xBF" "Caf\xE9 ! Ein \"Gast\"\r\n  \"Caf\xC3\xA9\" ok\r\nCaf\xE9, O\x92" "Brien\r\n"
+        "\xC5\x81\xC3\xB3" "d\xC5\xBA\r@\r\n",
+        "Imp ! small,\xEF\xBB\xBF" "Wisp ! pale\r\n\xE2\x82\xAC ! \xF0\x9F\x91\xBB\r\n\r\n@\r\n",
+        "O\x92" "Brien ! \x80, \xFC\r\n@\r\n",
+        "Ogre\r\nImp \xC3\xA9, Caf\xE9\r\n@\r\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBFImp\r\nOgre\r\n@\r\n",
+        "Ogre\x92\r\n\xFF\xFEImp\xE9\r\n@\r\n",
+        utf16(utf16List, QStringConverter::Utf16LE),
+        utf16(utf16List, QStringConverter::Utf16BE),
+    };
+}
+
+// The pick holds the list as its stored bytes and decodes only the entry drawn: each entry
+// comes back as the whole list reads it, whatever the encoding of its line.
+TEST_F(PickSpiritEntry, EachEntryIsPickedAsTheListReadsIt)
+{
+    for (const QByteArray& bytes : listsOfEveryEncoding()) {
+        folder.write("Level One Spirit List.txt", bytes);
+        const QStringList entries = readListEntries(level1);
+        for (qsizetype k = 0; k < entries.size(); ++k) {
+            seam.queueUniform((static_cast<float>(k) + 0.5f) / static_cast<float>(entries.size()));
+            EXPECT_EQ(pickSpiritEntry(level1), entries[k]) << bytes.toStdString() << ", entry " << k;
+        }
+    }
+}
+
+// An edit holds the list as its stored bytes: the entry it takes reads as the list read it, and
+// the rewrite reads as the list did without it, whatever then comes first in the file.
+TEST_F(PickSpiritEntry, AnEditOfTheStoredListReadsAsTheListDid)
+{
+    for (const QByteArray& bytes : listsOfEveryEncoding()) {
+        folder.write("Level One Spirit List.txt", bytes);
+        const QStringList entries = readListEntries(level1);
+        for (qsizetype k = 0; k < entries.size(); ++k) {
+            SCOPED_TRACE(bytes.toStdString() + ", entry " + std::to_string(k));
+            folder.write("Level One Spirit List.txt", bytes);
+            StoredList list(level1);
+            EXPECT_EQ(list.take(k), entries[k]);
+            std::move(list).rewrite(ListEnding::AtEnd);
+            QStringList left = entries;
+            left.removeAt(k);
+            EXPECT_EQ(readListEntries(level1), left);
+        }
+    }
 }
 
 TEST_F(PickSpiritEntry, WriteListFileWritesCrLfLinesAndReadsBack)

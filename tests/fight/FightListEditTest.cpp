@@ -2,6 +2,7 @@
 // read, rewrites that fail midway, and lists longer than the program's old tables.
 #include "tests/fight/FightFixture.h"
 
+#include "dialogs/frmFight_ListEdits.h"
 #include "engine/Encode.h"
 #include "engine/ListFiles.h"
 #include "platform/files/DataError.h"
@@ -203,6 +204,47 @@ TEST_F(ListEdits, AnEditKeepsEveryOtherEntrysBytesAndTheNewOneReadsBack)
                       QStringList({QStringLiteral(u"O\u2019Brien ! Ein \u201CGespenst\u201D"),
                                    name.text + QString::fromLatin1(description)}));
         }
+    }
+}
+
+// Removals from one reading of the list (the damnation's) each take the entry that their draw
+// names among those still left, wherever the entries taken before stand; the names read as
+// their lines do, whatever their encoding, and the lines left keep their bytes.
+TEST_F(ListEdits, RemovalsFromOneReadingTakeTheDrawnEntriesOfThoseLeft)
+{
+    const QByteArrayList stored = {"Imp ! small", obrien1252, "Wisp ! pale", geistUtf8, "Ogre ! big", "Elf ! tall"};
+    const QStringList names = {QStringLiteral("Imp "), QStringLiteral(u"O\u2019Brien "), QStringLiteral("Wisp "),
+                               QStringLiteral(u"Geist \u00FCn\u00EF "), QStringLiteral("Ogre "),
+                               QStringLiteral("Elf ")};
+    struct Case {
+        const char* what;
+        QList<float> draws;
+        QList<int> taken; // the entries taken, by their place in the file; -1 for none
+    };
+    const Case cases[] = {
+        {"here and there", {0.5f, 0.0f, 0.99f, 0.4f}, {3, 0, 5, 2}},
+        {"each before those taken", {0.99f, 0.99f, 0.99f}, {5, 4, 3}},
+        {"each among those taken", {0.2f, 0.2f, 0.2f, 0.5f}, {1, 2, 0, 4}},
+        {"more removals than entries", {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, {0, 1, 2, 3, 4, 5, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        programFolder.write(summonListName, lines("", {stored[0], stored[1], stored[2], stored[3], stored[4], stored[5],
+                                                       "@", "after the end"}));
+        for (float r : c.draws)
+            script.queueUniform(r);
+
+        QStringList expectedNames;
+        QByteArray expectedList;
+        for (int taken : c.taken)
+            expectedNames.append(taken < 0 ? QString() : names[taken]);
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            if (!c.taken.contains(i))
+                expectedList += stored[i] + "\r\n";
+        }
+        EXPECT_EQ(eraseSpirits(static_cast<int>(c.draws.size())), expectedNames);
+        EXPECT_EQ(script.pendingUniforms(), 0u);
+        EXPECT_EQ(summonList(), expectedList + "@\r\n\r\n");
     }
 }
 
