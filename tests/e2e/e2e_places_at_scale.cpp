@@ -1,0 +1,176 @@
+// The windows the board opens keep their places on a scaled desktop, where the board is drawn
+// at 125 % to 200 %: the question dialog and the information pop-up with their client areas at
+// their places in twips counted in the board's pixels, the journal and the about box centred
+// with the window manager's frame. On a bare server and under window managers, with and
+// without a panel.
+#include "tests/e2e/EndToEnd.h"
+#include "tests/e2e/HighDensityScreen.h"
+#include "tests/e2e/WindowManager.h"
+#include "tests/e2e/X11HostWindow.h"
+
+#include <QPointF>
+#include <QSizeF>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+
+namespace wm::e2e {
+namespace {
+
+// How the desktop says its scale.
+enum class ScaleBy {
+    XftDpi,        // Xft.dpi in the server's resources, as GNOME, KDE and Xfce say it
+    QtScaleFactor, // QT_SCALE_FACTOR in the program's environment
+};
+
+struct ScaledDesktop {
+    const char* manager; // empty: no window manager
+    double scale;
+    bool panel = false; // a panel along the bottom of the screen, which reserves its place
+    ScaleBy by = ScaleBy::XftDpi;
+};
+
+std::string nameOf(const ScaledDesktop& desktop)
+{
+    std::string name = *desktop.manager ? desktop.manager : "bare";
+    if (desktop.panel)
+        name += "WithPanel";
+    name += "At" + std::to_string(static_cast<int>(std::lround(desktop.scale * 100)));
+    if (desktop.by == ScaleBy::QtScaleFactor)
+        name += "ByQtScaleFactor";
+    return name;
+}
+
+void PrintTo(const ScaledDesktop& desktop, std::ostream* out)
+{
+    *out << nameOf(desktop);
+}
+
+struct DesktopName {
+    std::string operator()(const ::testing::TestParamInfo<ScaledDesktop>& info) const { return nameOf(info.param); }
+};
+
+// A place on the board in its own pixels (twips / 15) at 100 %.
+constexpr QPoint questionArea{484, 564}; // over the right cyan button: 7267, 8467 twips
+constexpr QPoint tome{769, 569};         // 11535, 8535 twips
+// The right end of the spirit's name (1800, 4920 twips, 7575 x 735), which the question
+// dialog leaves free however far the name sways.
+constexpr QPoint spiritName{600, 352};
+
+const QString infoBoxTitle = QStringLiteral("Spirit Information");
+const QString aboutTitle = QStringLiteral("About Wraithmoor Screensaver");
+
+// A screen as large as a 1920 x 1080 one at the desktop's scale, so that the whole board
+// shows on it.
+QSize screenAtScale(const ScaledDesktop& desktop)
+{
+    return (QSizeF(1920, 1080) * desktop.scale).toSize();
+}
+
+class PlacesAtScale : public EndToEndTest, public ::testing::WithParamInterface<ScaledDesktop> {
+protected:
+    PlacesAtScale() : EndToEndTest(screenAtScale(GetParam()))
+    {
+        // A spirit in every tier, so that most runs have one.
+        for (const char* tier : {"Level One Spirit List.txt", "Level Two Spirit List.txt",
+                                 "Level Three Spirit List.txt", "Level Four Spirit List.txt",
+                                 "Ultra Rare Spirit List.txt"})
+            writeDataFile(QString::fromLatin1(tier), "Marsh Hag ! Green teeth\r\n@\r\n");
+        if (desktop().by == ScaleBy::XftDpi)
+            setDesktopDpi(static_cast<int>(std::lround(96 * desktop().scale)), programFolder.path(), environment());
+        if (*desktop().manager)
+            windowManager = std::make_unique<WindowManager>(QString::fromLatin1(desktop().manager), environment());
+        if (desktop().panel)
+            panel = std::make_unique<X11HostWindow>(environment(), QStringList{QStringLiteral("panel"),
+                                                                               QStringLiteral("30")});
+    }
+
+    static const ScaledDesktop& desktop() { return GetParam(); }
+
+    QProcessEnvironment environment() const override
+    {
+        QProcessEnvironment scaled = EndToEndTest::environment();
+        if (desktop().by == ScaleBy::QtScaleFactor)
+            scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(desktop().scale));
+        return scaled;
+    }
+
+    // A place on the board at 100 % in the screen's pixels.
+    static QPoint scaled(QPoint onBoard)
+    {
+        return (QPointF(onBoard) * desktop().scale).toPoint();
+    }
+
+    // Whether a window's client area has its top-left corner at the place in twips, counted
+    // in the board's pixels: within the half pixel that the scale may leave over.
+    static bool atTwipsPlace(const QRect& client, int left, int top)
+    {
+        const double x = left * desktop().scale / 15;
+        const double y = top * desktop().scale / 15;
+        return std::abs(client.x() - x) <= 0.5 && std::abs(client.y() - y) <= 0.5;
+    }
+
+    void expectAtTwipsPlace(const QString& window, int left, int top) const
+    {
+        EXPECT_TRUE(waitUntil([&] { return atTwipsPlace(windowInfo(window).geometry, left, top); }, 3s))
+            << "client area at " << windowInfo(window).geometry.x() << ", " << windowInfo(window).geometry.y()
+            << " for " << left * desktop().scale / 15 << ", " << top * desktop().scale / 15;
+    }
+
+    // Centred with the manager's frame once it has settled, on a bare server by itself.
+    void expectCentred(const QString& window) const
+    {
+        if (*desktop().manager) {
+            expectCentredInItsFrame(window);
+            return;
+        }
+        EXPECT_TRUE(waitUntil([&] { return frameIsCentred(window); }, 3s))
+            << "at " << windowInfo(window).geometry.x() << ", " << windowInfo(window).geometry.y();
+    }
+
+    std::unique_ptr<WindowManager> windowManager;
+    std::unique_ptr<X11HostWindow> panel;
+};
+
+TEST_P(PlacesAtScale, TheQuestionDialogAndTheInformationPopUpShowAtTheirTwipsPlaces)
+{
+    const std::optional<OpenedFromBoard> opened = openFromBoard(scaled(questionArea), 20);
+    ASSERT_TRUE(opened);
+    expectAtTwipsPlace(opened->window, 3780, 2130);
+
+    clickOnBoard(scaled(spiritName).x(), scaled(spiritName).y());
+    const std::optional<QString> infoBox = waitForWindow(infoBoxTitle, 5s);
+    ASSERT_TRUE(infoBox);
+    expectAtTwipsPlace(*infoBox, 1260, 1680);
+}
+
+TEST_P(PlacesAtScale, TheJournalAndTheAboutBoxShowCentred)
+{
+    const std::optional<OpenedFromBoard> journal = openFromBoard(scaled(tome), 1);
+    ASSERT_TRUE(journal);
+    expectCentred(journal->window);
+    journal->run->end();
+
+    ProgramRun& run = start({QStringLiteral("/c")});
+    const std::optional<QString> about = waitForWindow(aboutTitle);
+    ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
+    expectCentred(*about);
+}
+
+// Every scale on a bare server and under openbox; the common ones, 150 % and 200 %, under
+// the other managers and with a panel.
+INSTANTIATE_TEST_SUITE_P(Desktops, PlacesAtScale,
+                         ::testing::Values(ScaledDesktop{"", 1.25}, ScaledDesktop{"", 1.5}, ScaledDesktop{"", 1.75},
+                                           ScaledDesktop{"", 2}, ScaledDesktop{"openbox", 1.25},
+                                           ScaledDesktop{"openbox", 1.5}, ScaledDesktop{"openbox", 1.75},
+                                           ScaledDesktop{"openbox", 2}, ScaledDesktop{"openbox", 1.5, true},
+                                           ScaledDesktop{"openbox", 2, true}, ScaledDesktop{"metacity", 1.5},
+                                           ScaledDesktop{"metacity", 2},
+                                           ScaledDesktop{"metacity", 1.5, false, ScaleBy::QtScaleFactor},
+                                           ScaledDesktop{"kwin_x11", 1.5}, ScaledDesktop{"kwin_x11", 2},
+                                           ScaledDesktop{"i3", 1.5}, ScaledDesktop{"i3", 2}),
+                         DesktopName());
+
+} // namespace
+} // namespace wm::e2e
