@@ -156,6 +156,10 @@ TEST_P(PlacesAtScale, TheJournalAndTheAboutBoxShowCentred)
     const std::optional<QString> about = waitForWindow(aboutTitle);
     ASSERT_TRUE(about) << "no about box; the program said: " << run.errorOutput().toStdString();
     expectCentred(*about);
+    // Its whole size, 5670 x 4290 twips: at 150 % an odd number of device pixels, which a
+    // manager that keeps to the window's size steps (kwin_x11, metacity) might round.
+    const QSize shown = windowInfo(*about).geometry.size();
+    EXPECT_EQ(shown, (QSizeF(378, 286) * desktop().scale).toSize()) << shown.width() << " x " << shown.height();
 }
 
 // Every scale on a bare server and under openbox; the common ones, 150 % and 200 %, under
