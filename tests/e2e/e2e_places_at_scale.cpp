@@ -1,8 +1,8 @@
 // The windows the board opens keep their places on a scaled desktop, where the board is drawn
 // at 125 % to 200 %: the question dialog and the information pop-up with their client areas at
-// their places in twips counted in the board's pixels, the journal and the about box centred
-// with the window manager's frame. On a bare server and under window managers, with and
-// without a panel.
+// their places in twips counted in the board's pixels, also when the dialog is shown again;
+// the journal and the about box centred with the window manager's frame, the about box at its
+// whole size. On a bare server and under window managers, with and without a panel.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
 #include "tests/e2e/WindowManager.h"
@@ -72,11 +72,6 @@ class PlacesAtScale : public EndToEndTest, public ::testing::WithParamInterface<
 protected:
     PlacesAtScale() : EndToEndTest(screenAtScale(GetParam()))
     {
-        // A spirit in every tier, so that most runs have one.
-        for (const char* tier : {"Level One Spirit List.txt", "Level Two Spirit List.txt",
-                                 "Level Three Spirit List.txt", "Level Four Spirit List.txt",
-                                 "Ultra Rare Spirit List.txt"})
-            writeDataFile(QString::fromLatin1(tier), "Marsh Hag ! Green teeth\r\n@\r\n");
         if (desktop().by == ScaleBy::XftDpi)
             setDesktopDpi(static_cast<int>(std::lround(96 * desktop().scale)), programFolder.path(), environment());
         if (*desktop().manager)
@@ -137,7 +132,16 @@ TEST_P(PlacesAtScale, TheQuestionDialogAndTheInformationPopUpShowAtTheirTwipsPla
 {
     const std::optional<OpenedFromBoard> opened = openFromBoard(scaled(questionArea), 20);
     ASSERT_TRUE(opened);
-    expectAtTwipsPlace(opened->window, 3780, 2130);
+    const QString& dialog = opened->window;
+    expectAtTwipsPlace(dialog, 3780, 2130);
+    // Hidden by Cancel (the middle of its button: 2880, 3120 twips, 1215 x 495) and shown
+    // again, it comes back there.
+    const QPoint cancel = windowInfo(dialog).geometry.topLeft() + scaled(QPoint(232, 224));
+    click(cancel.x(), cancel.y());
+    ASSERT_TRUE(waitUntil([&] { return !windowInfo(dialog).viewable; }, 3s));
+    clickOnBoard(scaled(questionArea).x(), scaled(questionArea).y());
+    ASSERT_TRUE(waitUntil([&] { return windowInfo(dialog).viewable; }, 3s));
+    expectAtTwipsPlace(dialog, 3780, 2130);
 
     clickOnBoard(scaled(spiritName).x(), scaled(spiritName).y());
     const std::optional<QString> infoBox = waitForWindow(infoBoxTitle, 5s);
