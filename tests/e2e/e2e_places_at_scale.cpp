@@ -5,6 +5,7 @@
 // whole size. On a bare server and under window managers, with and without a panel.
 #include "tests/e2e/EndToEnd.h"
 #include "tests/e2e/HighDensityScreen.h"
+#include "tests/e2e/TwoMonitors.h"
 #include "tests/e2e/WindowManager.h"
 #include "tests/e2e/X11HostWindow.h"
 
@@ -70,7 +71,10 @@ QSize screenAtScale(const ScaledDesktop& desktop)
 
 class PlacesAtScale : public EndToEndTest, public ::testing::WithParamInterface<ScaledDesktop> {
 protected:
-    PlacesAtScale() : EndToEndTest(screenAtScale(GetParam()))
+    PlacesAtScale() : EndToEndTest(screenAtScale(GetParam())) { setUpDesktop(); }
+    explicit PlacesAtScale(const Monitors& monitors) : EndToEndTest(monitors) { setUpDesktop(); }
+
+    void setUpDesktop()
     {
         if (desktop().by == ScaleBy::XftDpi)
             setDesktopDpi(static_cast<int>(std::lround(96 * desktop().scale)), programFolder.path(), environment());
@@ -97,20 +101,22 @@ protected:
         return (QPointF(onBoard) * desktop().scale).toPoint();
     }
 
-    // Whether a window's client area has its top-left corner at the place in twips, counted
-    // in the board's pixels: within the half pixel that the scale may leave over.
-    static bool atTwipsPlace(const QRect& client, int left, int top)
+    // Whether a window's client area has its top-left corner at the place in twips from the
+    // board's corner, counted in the board's pixels: within the half pixel that the scale may
+    // leave over.
+    bool atTwipsPlace(const QRect& client, int left, int top) const
     {
-        const double x = left * desktop().scale / 15;
-        const double y = top * desktop().scale / 15;
-        return std::abs(client.x() - x) <= 0.5 && std::abs(client.y() - y) <= 0.5;
+        const QPoint onBoard = client.topLeft() - display.primaryMonitor().topLeft();
+        return std::abs(onBoard.x() - left * desktop().scale / 15) <= 0.5
+               && std::abs(onBoard.y() - top * desktop().scale / 15) <= 0.5;
     }
 
     void expectAtTwipsPlace(const QString& window, int left, int top) const
     {
         EXPECT_TRUE(waitUntil([&] { return atTwipsPlace(windowInfo(window).geometry, left, top); }, 3s))
             << "client area at " << windowInfo(window).geometry.x() << ", " << windowInfo(window).geometry.y()
-            << " for " << left * desktop().scale / 15 << ", " << top * desktop().scale / 15;
+            << " on the desktop, for " << left * desktop().scale / 15 << ", " << top * desktop().scale / 15
+            << " on the board";
     }
 
     // Centred with the manager's frame once it has settled, on a bare server by itself.
@@ -124,11 +130,14 @@ protected:
             << "at " << windowInfo(window).geometry.x() << ", " << windowInfo(window).geometry.y();
     }
 
+    void expectTheQuestionDialogAndTheInformationPopUpAtTheirTwipsPlaces();
+    void expectTheJournalAndTheAboutBoxCentred();
+
     std::unique_ptr<WindowManager> windowManager;
     std::unique_ptr<X11HostWindow> panel;
 };
 
-TEST_P(PlacesAtScale, TheQuestionDialogAndTheInformationPopUpShowAtTheirTwipsPlaces)
+void PlacesAtScale::expectTheQuestionDialogAndTheInformationPopUpAtTheirTwipsPlaces()
 {
     const std::optional<OpenedFromBoard> opened = openFromBoard(scaled(questionArea), 20);
     ASSERT_TRUE(opened);
@@ -149,7 +158,7 @@ TEST_P(PlacesAtScale, TheQuestionDialogAndTheInformationPopUpShowAtTheirTwipsPla
     expectAtTwipsPlace(*infoBox, 1260, 1680);
 }
 
-TEST_P(PlacesAtScale, TheJournalAndTheAboutBoxShowCentred)
+void PlacesAtScale::expectTheJournalAndTheAboutBoxCentred()
 {
     const std::optional<OpenedFromBoard> journal = openFromBoard(scaled(tome), 1);
     ASSERT_TRUE(journal);
@@ -166,6 +175,16 @@ TEST_P(PlacesAtScale, TheJournalAndTheAboutBoxShowCentred)
     EXPECT_EQ(shown, (QSizeF(378, 286) * desktop().scale).toSize()) << shown.width() << " x " << shown.height();
 }
 
+TEST_P(PlacesAtScale, TheQuestionDialogAndTheInformationPopUpShowAtTheirTwipsPlaces)
+{
+    expectTheQuestionDialogAndTheInformationPopUpAtTheirTwipsPlaces();
+}
+
+TEST_P(PlacesAtScale, TheJournalAndTheAboutBoxShowCentred)
+{
+    expectTheJournalAndTheAboutBoxCentred();
+}
+
 // Every scale on a bare server and under openbox; the common ones, 150 % and 200 %, under
 // the other managers and with a panel.
 INSTANTIATE_TEST_SUITE_P(Desktops, PlacesAtScale,
@@ -179,6 +198,22 @@ INSTANTIATE_TEST_SUITE_P(Desktops, PlacesAtScale,
                                            ScaledDesktop{"kwin_x11", 1.5}, ScaledDesktop{"kwin_x11", 2},
                                            ScaledDesktop{"i3", 1.5}, ScaledDesktop{"i3", 2}),
                          DesktopName());
+
+// On two monitors, the primary one on the right, whose corner the board's places count from.
+using PlacesAtScaleOnTwoMonitors = OnTwoMonitors<PlacesAtScale>;
+
+TEST_P(PlacesAtScaleOnTwoMonitors, TheQuestionDialogAndTheInformationPopUpShowAtTheirTwipsPlaces)
+{
+    expectTheQuestionDialogAndTheInformationPopUpAtTheirTwipsPlaces();
+}
+
+TEST_P(PlacesAtScaleOnTwoMonitors, TheJournalAndTheAboutBoxShowCentred)
+{
+    expectTheJournalAndTheAboutBoxCentred();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, PlacesAtScaleOnTwoMonitors,
+                         ::testing::Values(ScaledDesktop{"", 1.5}, ScaledDesktop{"openbox", 1.5}), DesktopName());
 
 } // namespace
 } // namespace wm::e2e
