@@ -59,6 +59,12 @@ void DesktopWindow::showInFront()
             writeX11Atoms(qtX11Display(), id, "_NET_WM_STATE",
                           {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     }
+    // A window of fixed size on a scaled screen: Qt states size steps of the scale in whole
+    // device pixels (2 at 150 %) from no base size, and managers that keep to the steps
+    // (kwin_x11, metacity) make the window a device pixel smaller or larger; from its own
+    // size as the base, the steps lead to that size.
+    if (window_->minimumSize() == window_->maximumSize())
+        window_->setBaseSize(window_->minimumSize());
     placement_.beforeShowing();
     const bool mapping = !window_->isVisible();
     if (window_->windowState() & Qt::WindowMinimized)

@@ -2,6 +2,7 @@
 
 #include "platform/x11/DesktopWindow.h"
 #include "platform/x11/X11CentreGravity.h"
+#include "platform/x11/X11DevicePixels.h"
 #include "platform/x11/X11FrameAroundClient.h"
 #include "platform/x11/X11FrameExtents.h"
 #include "platform/x11/WindowManagerRules.h"
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
 #include <utility>
 
 namespace wm {
@@ -21,9 +23,9 @@ namespace {
 // The window manager's frame around each kind of window, as last seen: for a manager that
 // does not say a window's frame before the window shows, a centred window starts from its
 // kind's.
-QMargins knownFrames[3];
+QMarginsF knownFrames[3];
 
-QMargins& knownFrame(WindowFrame frame)
+QMarginsF& knownFrame(WindowFrame frame)
 {
     return knownFrames[static_cast<int>(frame)];
 }
@@ -88,7 +90,7 @@ void WindowPlacement::takePlace()
         if (centreAtShowing_) {
             centreAtShowing_ = false;
             awaitingFrame_ = true;
-            const std::optional<QMargins> frame = x11AskFrameExtents(window_);
+            const std::optional<QMarginsF> frame = x11AskFrameExtents(window_);
             if (frame)
                 knownFrame(frame_) = *frame;
             centreByGravity_ = !frame && knownFrame(frame_).isNull();
@@ -104,16 +106,18 @@ void WindowPlacement::takePlace()
     }
 }
 
-void WindowPlacement::centreWithFrame(const QMargins& frame)
+void WindowPlacement::centreWithFrame(const QMarginsF& frame)
 {
     centredWith_ = frame;
-    const QRect screen = boardScreen();
-    const QSize outside = window_->size().grownBy(frame);
-    const QPoint frameTopLeft =
-        screen.topLeft() + QPoint((screen.width() - outside.width()) / 2, (screen.height() - outside.height()) / 2);
+    const QRectF screen = boardScreen();
+    const QSizeF outside = QSizeF(window_->size()).grownBy(frame);
+    const QPointF frameTopLeft =
+        screen.topLeft() + QPointF((screen.width() - outside.width()) / 2, (screen.height() - outside.height()) / 2);
     // The client area inside the frame: move() would place the frame only where Qt knows the
-    // frame, which it does not for a window that has never shown.
-    window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
+    // frame, which it does not for a window that has never shown. On a scaled screen the
+    // frame holds fractions of a logical pixel; the client area goes to the nearest one.
+    const QPointF clientTopLeft = frameTopLeft + QPointF(frame.left(), frame.top());
+    window_->setGeometry(QRect(nearestLogicalPlace(window_, clientTopLeft), window_->size()));
 }
 
 void WindowPlacement::windowEvent(QEvent* e)
@@ -124,10 +128,11 @@ void WindowPlacement::windowEvent(QEvent* e)
         keepPlaceInFrame();
     // Once the window manager has framed a window shown centred (it says so before it moves
     // or activates the window), centre it with its frame, unless it was centred with that
-    // frame already.
+    // frame already. metacity first states the frame it answered the request with, and the
+    // one it draws only by the activation: the frame is looked at until then.
     if ((e->type() == QEvent::Move || e->type() == QEvent::WindowActivate) && awaitingFrame_) {
-        if (const std::optional<QMargins> frame = x11FrameExtents(window_)) {
-            awaitingFrame_ = false;
+        if (const std::optional<QMarginsF> frame = x11FrameExtents(window_)) {
+            awaitingFrame_ = e->type() != QEvent::WindowActivate;
             knownFrame(frame_) = *frame;
             if (*frame != centredWith_)
                 centreWithFrame(*frame);
@@ -140,7 +145,7 @@ void WindowPlacement::windowEvent(QEvent* e)
 void WindowPlacement::centreInUnstatedFrame()
 {
     // The frame is the window the manager holds the client in.
-    const std::optional<QMargins> frame = x11FrameAroundClient(window_);
+    const std::optional<QMarginsF> frame = x11FrameAroundClient(window_);
     if (!frame)
         return;
     awaitingFrame_ = false;
@@ -170,9 +175,14 @@ void WindowPlacement::keepPlaceInFrame()
         awaitingFramedPlace_ = false;
         return;
     }
-    const std::optional<QMargins> frame = x11FrameAroundClient(window_);
+    const std::optional<QMarginsF> frame = x11FrameAroundClient(window_);
+    if (!frame)
+        return;
     const QPoint clientTopLeft = boardScreen().topLeft() + place_;
-    if (!frame || window_->geometry().topLeft() != clientTopLeft + QPoint(frame->left(), frame->top()))
+    // On a scaled screen Qt's geometry is the place in device pixels rounded to a logical one.
+    const QPointF pushed =
+        QPointF(window_->geometry().topLeft() - clientTopLeft) - QPointF(frame->left(), frame->top());
+    if (std::abs(pushed.x()) >= 1 || std::abs(pushed.y()) >= 1)
         return;
     awaitingFramedPlace_ = false;
     window_->setGeometry(QRect(clientTopLeft, window_->size()));

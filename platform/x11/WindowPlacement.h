@@ -42,7 +42,7 @@ private:
     enum class Placement { Free, Coordinates, Centred, FullScreen };
 
     void takePlace();
-    void centreWithFrame(const QMargins& frame);
+    void centreWithFrame(const QMarginsF& frame);
     void centreInUnstatedFrame();
     void askForFullScreenAgain();
     void keepPlaceInFrame();
@@ -56,7 +56,7 @@ private:
     // `centredWith_` but not yet seen in the window manager's frame.
     bool centreAtShowing_ = false;
     bool awaitingFrame_ = false;
-    QMargins centredWith_;
+    QMarginsF centredWith_;
     // Centred while the frame is not known: the window manager centres the frame itself.
     bool centreByGravity_ = false;
     // By coordinates: shown, but not yet seen in the window manager's frame.

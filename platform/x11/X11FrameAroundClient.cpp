@@ -1,5 +1,6 @@
 #include "platform/x11/X11FrameAroundClient.h"
 
+#include "platform/x11/X11DevicePixels.h"
 #include "platform/x11/X11Property.h"
 
 #include <QRect>
@@ -44,7 +45,7 @@ QRect onRootWithSize(Display* display, Window window)
 
 } // namespace
 
-std::optional<QMargins> x11FrameAroundClient(QWidget* window)
+std::optional<QMarginsF> x11FrameAroundClient(QWidget* window)
 {
     const Window id = x11WindowOf(window);
     if (!id)
@@ -63,8 +64,8 @@ std::optional<QMargins> x11FrameAroundClient(QWidget* window)
     const QRect outside = onRootWithSize(display, frame);
     if (trap.failed())
         return std::nullopt;
-    return QMargins(client.left() - outside.left(), client.top() - outside.top(), outside.right() - client.right(),
-                    outside.bottom() - client.bottom());
+    return toLogicalPixels(window, QMargins(client.left() - outside.left(), client.top() - outside.top(),
+                                            outside.right() - client.right(), outside.bottom() - client.bottom()));
 }
 
 } // namespace wm

@@ -1,6 +1,7 @@
 #include "platform/x11/X11FrameExtents.h"
 
 #include "platform/seam/Seam.h"
+#include "platform/x11/X11DevicePixels.h"
 #include "platform/x11/X11Property.h"
 
 #include <QWidget>
@@ -31,7 +32,7 @@ bool managerOffers(Display* display, Atom feature)
 
 } // namespace
 
-std::optional<QMargins> x11FrameExtents(QWidget* window)
+std::optional<QMarginsF> x11FrameExtents(QWidget* window)
 {
     const Window id = x11WindowOf(window);
     if (!id)
@@ -41,12 +42,13 @@ std::optional<QMargins> x11FrameExtents(QWidget* window)
         readX11Longs(display, id, XInternAtom(display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 4);
     if (!borders)
         return std::nullopt;
-    // Left, right, top, bottom.
+    // Left, right, top, bottom, in device pixels.
     const std::vector<long>& b = *borders;
-    return QMargins(static_cast<int>(b[0]), static_cast<int>(b[2]), static_cast<int>(b[1]), static_cast<int>(b[3]));
+    const QMargins frame(static_cast<int>(b[0]), static_cast<int>(b[2]), static_cast<int>(b[1]), static_cast<int>(b[3]));
+    return toLogicalPixels(window, frame);
 }
 
-std::optional<QMargins> x11AskFrameExtents(QWidget* window)
+std::optional<QMarginsF> x11AskFrameExtents(QWidget* window)
 {
     Display* display = qtX11Display();
     if (!display)
@@ -56,7 +58,7 @@ std::optional<QMargins> x11AskFrameExtents(QWidget* window)
         return std::nullopt;
     sendX11Request(display, static_cast<Window>(window->winId()), "_NET_REQUEST_FRAME_EXTENTS", {});
     for (int poll = 0;; ++poll) {
-        if (const std::optional<QMargins> frame = x11FrameExtents(window))
+        if (const std::optional<QMarginsF> frame = x11FrameExtents(window))
             return frame;
         if (poll == answerPolls) {
             managerLeftUnanswered = true;

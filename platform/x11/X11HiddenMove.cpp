@@ -1,5 +1,6 @@
 #include "platform/x11/X11HiddenMove.h"
 
+#include "platform/x11/X11DevicePixels.h"
 #include "platform/x11/X11Property.h"
 
 #include <X11/Xlib.h>
@@ -11,7 +12,8 @@ void x11MoveHiddenWindow(QWidget* window, QPoint clientTopLeft)
     const Window id = x11WindowOf(window);
     if (!id)
         return;
-    XMoveWindow(qtX11Display(), id, clientTopLeft.x(), clientTopLeft.y());
+    const QPoint onScreen = toDevicePixels(window, clientTopLeft);
+    XMoveWindow(qtX11Display(), id, onScreen.x(), onScreen.y());
     XFlush(qtX11Display());
 }
 
