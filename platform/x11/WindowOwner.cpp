@@ -1,5 +1,6 @@
 #include "platform/x11/WindowOwner.h"
 
+#include "platform/x11/AboveThePanels.h"
 #include "platform/x11/X11WindowSearch.h"
 
 #include <QEvent>
@@ -46,6 +47,7 @@ void ownTheWindowsShownFromNowOn(QWidget* newOwner)
 {
     owner = newOwner;
     newOwner->winId();
+    keepAboveThePanels(newOwner);
     newOwner->windowHandle()->installEventFilter(new OwnerClicks(newOwner));
 }
 
@@ -69,6 +71,7 @@ void giveToOwner(QWidget* window)
     // Qt states the transient parent (WM_TRANSIENT_FOR) of dialogs and tool windows only.
     window->winId();
     window->windowHandle()->setTransientParent(ownerWindow);
+    keepAboveThePanels(window);
 }
 
 } // namespace wm

@@ -5,6 +5,7 @@
 #include "platform/x11/X11DevicePixels.h"
 #include "platform/x11/X11FrameAroundClient.h"
 #include "platform/x11/X11FrameExtents.h"
+#include "platform/x11/X11FullScreenMove.h"
 #include "platform/x11/WindowManagerRules.h"
 #include "platform/x11/X11HiddenMove.h"
 #include "platform/x11/X11WindowManager.h"
@@ -38,7 +39,10 @@ QRect boardScreen()
 
 } // namespace
 
-WindowPlacement::WindowPlacement(QWidget* window) : window_(window), frame_(WindowFrame::FixedSingle) {}
+WindowPlacement::WindowPlacement(QWidget* window) : window_(window), frame_(WindowFrame::FixedSingle)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, window, [this] { followTheBoardScreen(); });
+}
 
 void WindowPlacement::placeAt(QPoint clientTopLeft)
 {
@@ -164,6 +168,17 @@ void WindowPlacement::askForFullScreenAgain()
     askedForFullScreenAgain_ = true;
     x11RequestNetWmState(window_, false, "_NET_WM_STATE_FULLSCREEN");
     x11RequestNetWmState(window_, true, "_NET_WM_STATE_FULLSCREEN");
+}
+
+void WindowPlacement::followTheBoardScreen()
+{
+    // Another monitor has become the primary one: a full-screen window covers it instead. A
+    // change of the primary monitor's mode needs nothing of this: managers keep a full-screen
+    // window covering its monitor (askForFullScreenAgain asks those that do not).
+    if (placement_ != Placement::FullScreen || !window_->isVisible() || window_->geometry() == boardScreen())
+        return;
+    askedForFullScreenAgain_ = true;
+    x11MoveFullScreenWindow(window_, boardScreen());
 }
 
 void WindowPlacement::keepPlaceInFrame()

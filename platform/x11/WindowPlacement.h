@@ -19,7 +19,8 @@ enum class WindowFrame;
 // place when it is shown; one already on the screen stays where it is, also where the user
 // moved it. Shown again after hiding, a window comes back where it was when it was hidden,
 // and full screen again: window managers move hidden windows (metacity by its title bar)
-// and drop the full-screen state of hidden windows.
+// and drop the full-screen state of hidden windows. When the user makes another monitor the
+// primary one, a full-screen window moves to cover it.
 class WindowPlacement {
 public:
     explicit WindowPlacement(QWidget* window);
@@ -45,6 +46,7 @@ private:
     void centreWithFrame(const QMarginsF& frame);
     void centreInUnstatedFrame();
     void askForFullScreenAgain();
+    void followTheBoardScreen();
     void keepPlaceInFrame();
 
     QWidget* window_;

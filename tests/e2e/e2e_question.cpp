@@ -254,8 +254,8 @@ TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogOpensAtItsPlaceOnThePri
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionOnTwoMonitorsUnderWindowManager,
                          ::testing::Values("openbox", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
 
-// openbox gives the dialog a minimise button although it asks for none, and minimises the
-// board, its owner, with it: the user brings the board back first, from the task bar.
+// awesome minimises the dialog although it asks for no minimise function, and the board, its
+// owner, with it: the user brings the board back first, from the task bar.
 class MinimisedQuestionDialog : public QuestionUnderWindowManager {};
 
 TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
@@ -276,8 +276,7 @@ TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
         << "viewable " << windowInfo(dialog).viewable << ", active " << activeWindow().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("openbox", "awesome"),
-                         WindowManagerName());
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("awesome"), WindowManagerName());
 
 // A desktop panel along the bottom of the screen, which reserves its place: the full-screen
 // board covers it, also while a dialog of the board has the focus.
@@ -315,13 +314,14 @@ TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
 // follow the focus is that of _NET_WM_STATE_ABOVE, which xfwm4 refuses a full-screen window
 // and takes away from one going full screen.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanel,
-                         ::testing::Values("openbox", "metacity", "i3", "kwin_x11"),
+                         ::testing::Values("openbox", "metacity", "i3", "kwin_x11", "jwm"),
                          WindowManagerName());
 
-// The question dialog has no minimise button in its design: it asks for none (its Motif
-// functions), and managers that honour the board's ownership and the window's kind offer
-// none (kwin_x11 ignores the Motif function and offers minimising to every window but one
-// transient for a shown window).
+// The question dialog has no minimise or maximise button in its design: it asks for none (its
+// Motif functions, its fixed size), and managers that honour the board's ownership and the
+// window's kind offer neither (kwin_x11 ignores the Motif function and offers minimising to
+// every window but one transient for a shown window; openbox offers it to every window but a
+// toolbar or a menu).
 class QuestionDialogWithoutMinimise : public QuestionUnderWindowManager {};
 
 TEST_P(QuestionDialogWithoutMinimise, IsOfferedNoMinimising)
@@ -342,11 +342,13 @@ TEST_P(QuestionDialogWithoutMinimise, IsOfferedNoMinimising)
     };
     ASSERT_TRUE(waitUntil([&] { return allowed().contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); }, 5s))
         << allowed().toStdString();
-    EXPECT_FALSE(allowed().contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"))) << allowed().toStdString();
+    for (const QString& action : {QStringLiteral("_NET_WM_ACTION_MINIMIZE"), QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"),
+                                  QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")})
+        EXPECT_FALSE(allowed().contains(action)) << allowed().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionDialogWithoutMinimise,
-                         ::testing::Values("metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+                         ::testing::Values("metacity", "xfwm4", "kwin_x11", "openbox"), WindowManagerName());
 
 // In a sway session the board and its dialogs are X11 windows on XWayland, stacked and
 // focused by sway itself: it shows over a full-screen window only the windows transient for
