@@ -159,15 +159,16 @@ void WindowPlacement::centreInUnstatedFrame()
 void WindowPlacement::askForFullScreenAgain()
 {
     // awesome makes a window mapped full screen cover the screen, then places it in its work
-    // area below its bar like any new window, and still says it is full screen. Asked to
-    // leave full screen and enter it again, it covers the screen. Once per showing: a
-    // manager that keeps it elsewhere keeps it there.
+    // area below its bar like any new window, and still says it is full screen; jwm, where a
+    // panel on the monitor above reserves the primary one too (as tint2 reserves), makes it
+    // cover the monitor above. Asked to leave full screen, moved back and asked to enter full
+    // screen again, they cover the screen. Once per showing: a manager that keeps it
+    // elsewhere keeps it there.
     if (askedForFullScreenAgain_ || !window_->isVisible() || window_->geometry() == boardScreen()
         || !x11HasNetWmState(window_, "_NET_WM_STATE_FULLSCREEN"))
         return;
     askedForFullScreenAgain_ = true;
-    x11RequestNetWmState(window_, false, "_NET_WM_STATE_FULLSCREEN");
-    x11RequestNetWmState(window_, true, "_NET_WM_STATE_FULLSCREEN");
+    x11MoveFullScreenWindow(window_, boardScreen());
 }
 
 void WindowPlacement::followTheBoardScreen()

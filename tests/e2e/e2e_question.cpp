@@ -56,7 +56,8 @@ protected:
     void clickQuestionArea() const { clickOnBoard(questionArea.x(), questionArea.y()); }
 
     // The middle of the tome at the bottom right: 11535, 8535 twips.
-    void clickBook() const { clickOnBoard(769, 569); }
+    static constexpr QPoint bookArea{769, 569};
+    void clickBook() const { clickOnBoard(bookArea.x(), bookArea.y()); }
 
     // A control of the question dialog by its layout rectangle in twips: a click in its middle.
     void clickInDialog(const QString& dialog, int left, int top, int width, int height) const
@@ -253,6 +254,58 @@ TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogOpensAtItsPlaceOnThePri
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionOnTwoMonitorsUnderWindowManager,
                          ::testing::Values("openbox", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+
+// The primary monitor below another, a panel along the bottom edge of each, placed as tint2
+// places them: the upper one reserves from the screen's bottom edge up to its own top, so its
+// reserved strip takes in the whole primary monitor too. The board covers the primary monitor
+// all the same (jwm first puts it on the upper one).
+class BoardBelowAMonitorWithAPanel : public QuestionUnderWindowManager {
+protected:
+    BoardBelowAMonitorWithAPanel() : QuestionUnderWindowManager(primaryBelow) {}
+
+    static constexpr int panelHeight = 30;
+    X11HostWindow upperPanel{environment(), {QStringLiteral("panel"), QString::number(panelHeight),
+                                             QStringLiteral("0"), QStringLiteral("1920"), QStringLiteral("1080")}};
+    X11HostWindow lowerPanel{environment(), {QStringLiteral("panel"), QString::number(panelHeight),
+                                             QStringLiteral("0"), QStringLiteral("1920"), QStringLiteral("2160")}};
+};
+
+TEST_P(BoardBelowAMonitorWithAPanel, CoversThePrimaryMonitor)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board) << run.errorOutput().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(*board).geometry == display.primaryMonitor(); }, 5s))
+        << "at " << windowInfo(*board).geometry.x() << ", " << windowInfo(*board).geometry.y();
+}
+
+// metacity keeps the board 105 pixels up, across the two monitors.
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardBelowAMonitorWithAPanel,
+                         ::testing::Values("openbox", "xfwm4", "kwin_x11", "icewm", "jwm"), WindowManagerName());
+
+// The windows the board opens open at their places on the primary monitor too.
+class WindowsBelowAMonitorWithAPanel : public BoardBelowAMonitorWithAPanel {};
+
+TEST_P(WindowsBelowAMonitorWithAPanel, TheQuestionDialogOpensAtItsPlace)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const QRect place(display.primaryMonitor().topLeft() + QPoint(252, 142), QSize(312, 268));
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == place; }, 3s))
+        << "at " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
+}
+
+TEST_P(WindowsBelowAMonitorWithAPanel, TheJournalOpensCentred)
+{
+    const std::optional<OpenedFromBoard> opened = openFromBoard(bookArea, 1);
+    ASSERT_TRUE(opened);
+    expectCentredInItsFrame(opened->window);
+}
+
+// openbox and jwm keep every window out of the strip the upper panel reserves, so a window on
+// the primary monitor moves up, openbox's to the upper monitor.
+INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowsBelowAMonitorWithAPanel, ::testing::Values("xfwm4", "kwin_x11", "icewm"),
+                         WindowManagerName());
 
 // awesome minimises the dialog although it asks for no minimise function, and the board, its
 // owner, with it: the user brings the board back first, from the task bar.
