@@ -79,6 +79,7 @@ void WindowPlacement::show(const std::function<void()>& show)
 
 void WindowPlacement::takePlace()
 {
+    shownOn_ = boardScreen();
     switch (placement_) {
     case Placement::Free:
         break;
@@ -173,13 +174,28 @@ void WindowPlacement::askForFullScreenAgain()
 
 void WindowPlacement::followTheBoardScreen()
 {
-    // Another monitor has become the primary one: a full-screen window covers it instead. A
-    // change of the primary monitor's mode needs nothing of this: managers keep a full-screen
-    // window covering its monitor (askForFullScreenAgain asks those that do not).
-    if (placement_ != Placement::FullScreen || !window_->isVisible() || window_->geometry() == boardScreen())
+    // Another monitor has become the primary one: a window on the screen moves to it, a
+    // full-screen one to cover it, the others to the same place on it. A change of the
+    // primary monitor's mode needs nothing of this: managers keep a full-screen window
+    // covering its monitor (askForFullScreenAgain asks those that do not).
+    const QRect screen = boardScreen();
+    const QRect was = std::exchange(shownOn_, screen);
+    if (!window_->isVisible() || screen == was)
         return;
-    askedForFullScreenAgain_ = true;
-    x11MoveFullScreenWindow(window_, boardScreen());
+    switch (placement_) {
+    case Placement::Free:
+        break;
+    case Placement::Coordinates:
+        window_->setGeometry(window_->geometry().translated(screen.topLeft() - was.topLeft()));
+        break;
+    case Placement::Centred:
+        window_->setGeometry(window_->geometry().translated(screen.center() - was.center()));
+        break;
+    case Placement::FullScreen:
+        askedForFullScreenAgain_ = true;
+        x11MoveFullScreenWindow(window_, screen);
+        break;
+    }
 }
 
 void WindowPlacement::keepPlaceInFrame()

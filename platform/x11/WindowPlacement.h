@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
 
@@ -20,7 +21,8 @@ enum class WindowFrame;
 // moved it. Shown again after hiding, a window comes back where it was when it was hidden,
 // and full screen again: window managers move hidden windows (metacity by its title bar)
 // and drop the full-screen state of hidden windows. When the user makes another monitor the
-// primary one, a full-screen window moves to cover it.
+// primary one, the windows on the screen move to it: a full-screen one covers it, the others
+// keep their places on it.
 class WindowPlacement {
 public:
     explicit WindowPlacement(QWidget* window);
@@ -65,6 +67,8 @@ private:
     bool awaitingFramedPlace_ = false;
     // Full screen: the window manager has been asked again during this showing.
     bool askedForFullScreenAgain_ = false;
+    // The board's screen when the window last took its place or followed it.
+    QRect shownOn_;
 };
 
 } // namespace wm

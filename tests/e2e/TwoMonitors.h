@@ -17,6 +17,15 @@ template <class Base>
 class OnTwoMonitors : public Base {
 protected:
     OnTwoMonitors() : Base(primaryOnTheRight) {}
+
+    // The monitor on the left, the driver's first output, which the user makes the primary
+    // one while the program runs.
+    static constexpr QRect leftMonitor{0, 0, 1920, 1080};
+    void makeTheLeftMonitorPrimary() const
+    {
+        this->runOnDisplay(QStringLiteral("xrandr"),
+                           {QStringLiteral("--output"), QStringLiteral("DUMMY0"), QStringLiteral("--primary")});
+    }
 };
 
 } // namespace wm::e2e

@@ -259,14 +259,6 @@ INSTANTIATE_TEST_SUITE_P(Compositors, WaylandSessionEndToEnd, ::testing::Values(
 
 class BoardOnTwoMonitors : public OnTwoMonitors<BoardEndToEnd> {
 protected:
-    // The user makes the monitor on the left, the driver's first output, the primary one.
-    void makeTheLeftMonitorPrimary() const
-    {
-        runOnDisplay(QStringLiteral("xrandr"), {QStringLiteral("--output"), QStringLiteral("DUMMY0"),
-                                                 QStringLiteral("--primary")});
-    }
-    static constexpr QRect leftMonitor{0, 0, 1920, 1080};
-
     // Waits until the board covers the monitor.
     bool boardCovers(const QString& board, const QRect& monitor) const
     {

@@ -241,6 +241,18 @@ TEST_F(QuestionOnTwoMonitors, TheDialogOpensAtItsPlaceOnThePrimaryMonitor)
     EXPECT_EQ(windowInfo(dialog).geometry, QRect(display.primaryMonitor().topLeft() + QPoint(252, 142), QSize(312, 268)));
 }
 
+// The user makes the other monitor the primary one while the dialog shows: it moves with the
+// board, to its place on the new primary monitor.
+TEST_F(QuestionOnTwoMonitors, TheDialogMovesWithTheBoardToANewPrimaryMonitor)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    makeTheLeftMonitorPrimary();
+    const QRect place(leftMonitor.topLeft() + QPoint(252, 142), QSize(312, 268));
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == place; }, 5s))
+        << "at " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
+}
+
 using QuestionOnTwoMonitorsUnderWindowManager = OnTwoMonitors<QuestionUnderWindowManager>;
 
 TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogOpensAtItsPlaceOnThePrimaryMonitor)
@@ -249,6 +261,18 @@ TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogOpensAtItsPlaceOnThePri
     ASSERT_FALSE(dialog.isEmpty());
     const QRect place(display.primaryMonitor().topLeft() + QPoint(252, 142), QSize(312, 268));
     EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == place; }, 3s))
+        << "at " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
+}
+
+TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogMovesWithTheBoardToANewPrimaryMonitor)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const QRect before(display.primaryMonitor().topLeft() + QPoint(252, 142), QSize(312, 268));
+    ASSERT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == before; }, 3s));
+    makeTheLeftMonitorPrimary();
+    const QRect place(leftMonitor.topLeft() + QPoint(252, 142), QSize(312, 268));
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == place; }, 5s))
         << "at " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
 }
 
