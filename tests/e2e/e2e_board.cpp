@@ -340,7 +340,8 @@ TEST_P(BoardOnTwoMonitorsUnderWindowManager, TheBoardFollowsWhenAnotherMonitorBe
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOnTwoMonitorsUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11", "jwm"),
+                         WindowManagerName());
 
 // Minimised, or on a desktop other than the one shown, the board is out of sight (unmapped,
 // and its frame with it) but still the running board.

@@ -277,7 +277,8 @@ TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogMovesWithTheBoardToANew
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionOnTwoMonitorsUnderWindowManager,
-                         ::testing::Values("openbox", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+                         ::testing::Values("openbox", "metacity", "xfwm4", "kwin_x11", "jwm"),
+                         WindowManagerName());
 
 // The primary monitor below another, a panel along the bottom edge of each, placed as tint2
 // places them: the upper one reserves from the screen's bottom edge up to its own top, so its
@@ -328,8 +329,8 @@ TEST_P(WindowsBelowAMonitorWithAPanel, TheJournalOpensCentred)
 
 // openbox and jwm keep every window out of the strip the upper panel reserves, so a window on
 // the primary monitor moves up, openbox's to the upper monitor.
-INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowsBelowAMonitorWithAPanel, ::testing::Values("xfwm4", "kwin_x11", "icewm"),
-                         WindowManagerName());
+INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowsBelowAMonitorWithAPanel,
+                         ::testing::Values("xfwm4", "kwin_x11", "icewm"), WindowManagerName());
 
 // awesome minimises the dialog although it asks for no minimise function, and the board, its
 // owner, with it: the user brings the board back first, from the task bar.
@@ -419,13 +420,15 @@ TEST_P(QuestionDialogWithoutMinimise, IsOfferedNoMinimising)
     };
     ASSERT_TRUE(waitUntil([&] { return allowed().contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); }, 5s))
         << allowed().toStdString();
-    for (const QString& action : {QStringLiteral("_NET_WM_ACTION_MINIMIZE"), QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"),
+    for (const QString& action : {QStringLiteral("_NET_WM_ACTION_MINIMIZE"),
+                                  QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"),
                                   QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")})
         EXPECT_FALSE(allowed().contains(action)) << allowed().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionDialogWithoutMinimise,
-                         ::testing::Values("metacity", "xfwm4", "kwin_x11", "openbox"), WindowManagerName());
+                         ::testing::Values("metacity", "xfwm4", "kwin_x11", "openbox", "jwm"),
+                         WindowManagerName());
 
 // In a sway session the board and its dialogs are X11 windows on XWayland, stacked and
 // focused by sway itself: it shows over a full-screen window only the windows transient for
