@@ -7,10 +7,10 @@
 
 namespace wm {
 
-void keepAboveThePanels(QWidget* window)
+void keepAboveThePanels(QWidget* board)
 {
-    if (!window->isVisible() && windowManagerRules().raisesPanelsOverAnInactiveFullScreenWindow)
-        addX11StatesBeforeMapping(window, {"_NET_WM_STATE_ABOVE"});
+    if (!board->isVisible() && windowManagerRules().raisesPanelsOverAnInactiveFullScreenWindow)
+        addX11StatesBeforeMapping(board, {"_NET_WM_STATE_ABOVE"});
 }
 
 } // namespace wm

@@ -25,7 +25,7 @@ struct WindowManagerRules {
     bool minimisesAllButToolbars = false;
     // It keeps its panels over a full-screen window that does not have the focus, also while
     // a window transient for it has the focus, but under the windows of its upper layer
-    // (jwm's tray): the board and the windows it owns show in that layer.
+    // (jwm's tray): the board shows in that layer, and the windows it owns with it.
     bool raisesPanelsOverAnInactiveFullScreenWindow = false;
 };
 

@@ -71,7 +71,6 @@ void giveToOwner(QWidget* window)
     // Qt states the transient parent (WM_TRANSIENT_FOR) of dialogs and tool windows only.
     window->winId();
     window->windowHandle()->setTransientParent(ownerWindow);
-    keepAboveThePanels(window);
 }
 
 } // namespace wm

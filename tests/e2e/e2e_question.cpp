@@ -370,6 +370,19 @@ protected:
                                                           QString::number(1080 - panelHeight / 2)})
             .trimmed();
     }
+
+    // Whether the X server shows the window (in its manager's frame) above the other: the
+    // order of the root window's children, which xwininfo lists topmost first. jwm lists its
+    // clients topmost first within a layer in _NET_CLIENT_LIST_STACKING, against EWMH's order.
+    bool drawnAbove(const QString& window, const QString& other) const
+    {
+        const QString children =
+            runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children"),
+                                                       QStringLiteral("-int")});
+        const qsizetype at = children.indexOf(u' ' + outermostWindow(window) + u' ');
+        const qsizetype otherAt = children.indexOf(u' ' + outermostWindow(other) + u' ');
+        return at >= 0 && otherAt >= 0 && at < otherAt;
+    }
 };
 
 TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
@@ -381,10 +394,34 @@ TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
     ASSERT_FALSE(dialog.isEmpty());
     const std::optional<QString> board = waitForWindow(boardTitle);
     ASSERT_TRUE(board);
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == dialog; }, 5s)) << activeWindow().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == dialog && drawnAbove(dialog, *board); }, 5s))
+        << activeWindow().toStdString();
     EXPECT_EQ(windowInfo(*board).geometry, QRect(0, 0, 1920, 1080));
     EXPECT_TRUE(waitUntil([&] { return colourOverThePanel() != QStringLiteral("ff00ff"); }, 5s));
 }
+
+// A message box of the dialog shows in front of the board, which still covers the panel.
+class BoardOverAPanelBehindAMessageBox : public BoardOverAPanel {};
+
+TEST_P(BoardOverAPanelBehindAMessageBox, CoversThePanelWhileAMessageBoxOfTheDialogIsOpen)
+{
+    ASSERT_TRUE(waitUntil([&] { return colourOverThePanel() == QStringLiteral("ff00ff"); }, 5s));
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board);
+    typeQuestion(dialog, QStringLiteral("Who made this program?"));
+    clickAsk(dialog);
+    const std::optional<QString> box = waitForWindow(QStringLiteral("Programmer!"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == *box && drawnAbove(*box, *board); }, 5s))
+        << "active " << activeWindow().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return colourOverThePanel() != QStringLiteral("ff00ff"); }, 5s));
+}
+
+// i3 takes the board out of full screen while the message box shows (its bar shows).
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanelBehindAMessageBox,
+                         ::testing::Values("openbox", "metacity", "kwin_x11", "jwm"), WindowManagerName());
 
 // xfwm4 keeps a full-screen window above the panels only while it has the focus: a window
 // that takes the focus, one transient for it too, sends it back to the layer it had before
