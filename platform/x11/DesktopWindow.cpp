@@ -3,6 +3,7 @@
 #include "platform/x11/WindowManagerRules.h"
 #include "platform/x11/WindowOwner.h"
 #include "platform/x11/X11KeyboardFocus.h"
+#include "platform/x11/X11MappedState.h"
 #include "platform/x11/X11Property.h"
 #include "platform/x11/X11WindowTitle.h"
 
@@ -51,13 +52,14 @@ void DesktopWindow::showInFront()
     giveToOwner(window_);
     window_->winId();
     if (const XWindowId id = x11WindowOf(window_)) {
-        if (frame_ == WindowFrame::FixedSingle)
+        if (frame_ != WindowFrame::None && windowManagerRules().minimisesAllButToolbars)
+            writeX11Atoms(qtX11Display(), id, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_TOOLBAR"});
+        else if (frame_ == WindowFrame::FixedSingle)
             writeX11Atoms(qtX11Display(), id, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_UTILITY"});
         // Qt marks no window for no task bar. The state a window is mapped with is the
         // program's to set, and Qt adds its own to it.
-        if (outOfTaskbar_ && !window_->isVisible())
-            writeX11Atoms(qtX11Display(), id, "_NET_WM_STATE",
-                          {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+        if (outOfTaskbar_)
+            addX11StatesBeforeMapping(window_, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     }
     // A window of fixed size on a scaled screen: Qt states size steps of the scale in whole
     // device pixels (2 at 150 %) from no base size, and managers that keep to the steps

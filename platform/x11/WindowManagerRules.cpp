@@ -15,6 +15,10 @@ WindowManagerRules windowManagerRules()
         rules.framesAtTheClientsPlace = true;
     } else if (manager == "wlroots wm") {
         rules.leavesFocusToTheProgram = true;
+    } else if (manager == "Openbox") {
+        rules.minimisesAllButToolbars = true;
+    } else if (manager == "JWM") {
+        rules.raisesPanelsOverAnInactiveFullScreenWindow = true;
     }
     return rules;
 }

@@ -19,6 +19,14 @@ struct WindowManagerRules {
     // area where asked (i3): a window is moved to its place once framed, and a centred one is
     // centred with the frame read from the manager's windows.
     bool framesAtTheClientsPlace = false;
+    // It offers minimising, and draws minimise and maximise buttons, on every framed window
+    // whatever its Motif hints and size hints say, but for a toolbar or a menu (openbox): a
+    // fixed window without those buttons says it is a toolbar.
+    bool minimisesAllButToolbars = false;
+    // It keeps its panels over a full-screen window that does not have the focus, also while
+    // a window transient for it has the focus, but under the windows of its upper layer
+    // (jwm's tray): the board shows in that layer, and the windows it owns with it.
+    bool raisesPanelsOverAnInactiveFullScreenWindow = false;
 };
 
 // The rules of the running window manager, known by the name it gives itself, asked of the

@@ -1,5 +1,6 @@
 #include "platform/x11/WindowOwner.h"
 
+#include "platform/x11/AboveThePanels.h"
 #include "platform/x11/X11WindowSearch.h"
 
 #include <QEvent>
@@ -46,6 +47,7 @@ void ownTheWindowsShownFromNowOn(QWidget* newOwner)
 {
     owner = newOwner;
     newOwner->winId();
+    keepAboveThePanels(newOwner);
     newOwner->windowHandle()->installEventFilter(new OwnerClicks(newOwner));
 }
 

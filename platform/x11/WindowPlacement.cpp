@@ -5,6 +5,7 @@
 #include "platform/x11/X11DevicePixels.h"
 #include "platform/x11/X11FrameAroundClient.h"
 #include "platform/x11/X11FrameExtents.h"
+#include "platform/x11/X11FullScreenMove.h"
 #include "platform/x11/WindowManagerRules.h"
 #include "platform/x11/X11HiddenMove.h"
 #include "platform/x11/X11WindowManager.h"
@@ -38,7 +39,10 @@ QRect boardScreen()
 
 } // namespace
 
-WindowPlacement::WindowPlacement(QWidget* window) : window_(window), frame_(WindowFrame::FixedSingle) {}
+WindowPlacement::WindowPlacement(QWidget* window) : window_(window), frame_(WindowFrame::FixedSingle)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, window, [this] { followTheBoardScreen(); });
+}
 
 void WindowPlacement::placeAt(QPoint clientTopLeft)
 {
@@ -75,6 +79,7 @@ void WindowPlacement::show(const std::function<void()>& show)
 
 void WindowPlacement::takePlace()
 {
+    shownOn_ = boardScreen();
     switch (placement_) {
     case Placement::Free:
         break;
@@ -155,15 +160,42 @@ void WindowPlacement::centreInUnstatedFrame()
 void WindowPlacement::askForFullScreenAgain()
 {
     // awesome makes a window mapped full screen cover the screen, then places it in its work
-    // area below its bar like any new window, and still says it is full screen. Asked to
-    // leave full screen and enter it again, it covers the screen. Once per showing: a
-    // manager that keeps it elsewhere keeps it there.
+    // area below its bar like any new window, and still says it is full screen; jwm, where a
+    // panel on the monitor above reserves the primary one too (as tint2 reserves), makes it
+    // cover the monitor above. Asked to leave full screen, moved back and asked to enter full
+    // screen again, they cover the screen. Once per showing: a manager that keeps it
+    // elsewhere keeps it there.
     if (askedForFullScreenAgain_ || !window_->isVisible() || window_->geometry() == boardScreen()
         || !x11HasNetWmState(window_, "_NET_WM_STATE_FULLSCREEN"))
         return;
     askedForFullScreenAgain_ = true;
-    x11RequestNetWmState(window_, false, "_NET_WM_STATE_FULLSCREEN");
-    x11RequestNetWmState(window_, true, "_NET_WM_STATE_FULLSCREEN");
+    x11MoveFullScreenWindow(window_, boardScreen());
+}
+
+void WindowPlacement::followTheBoardScreen()
+{
+    // Another monitor has become the primary one: a window on the screen moves to it, a
+    // full-screen one to cover it, the others to the same place on it. A change of the
+    // primary monitor's mode needs nothing of this: managers keep a full-screen window
+    // covering its monitor (askForFullScreenAgain asks those that do not).
+    const QRect screen = boardScreen();
+    const QRect was = std::exchange(shownOn_, screen);
+    if (!window_->isVisible() || screen == was)
+        return;
+    switch (placement_) {
+    case Placement::Free:
+        break;
+    case Placement::Coordinates:
+        window_->setGeometry(window_->geometry().translated(screen.topLeft() - was.topLeft()));
+        break;
+    case Placement::Centred:
+        window_->setGeometry(window_->geometry().translated(screen.center() - was.center()));
+        break;
+    case Placement::FullScreen:
+        askedForFullScreenAgain_ = true;
+        x11MoveFullScreenWindow(window_, screen);
+        break;
+    }
 }
 
 void WindowPlacement::keepPlaceInFrame()

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
 
@@ -19,7 +20,9 @@ enum class WindowFrame;
 // place when it is shown; one already on the screen stays where it is, also where the user
 // moved it. Shown again after hiding, a window comes back where it was when it was hidden,
 // and full screen again: window managers move hidden windows (metacity by its title bar)
-// and drop the full-screen state of hidden windows.
+// and drop the full-screen state of hidden windows. When the user makes another monitor the
+// primary one, the windows on the screen move to it: a full-screen one covers it, the others
+// keep their places on it.
 class WindowPlacement {
 public:
     explicit WindowPlacement(QWidget* window);
@@ -45,6 +48,7 @@ private:
     void centreWithFrame(const QMarginsF& frame);
     void centreInUnstatedFrame();
     void askForFullScreenAgain();
+    void followTheBoardScreen();
     void keepPlaceInFrame();
 
     QWidget* window_;
@@ -63,6 +67,8 @@ private:
     bool awaitingFramedPlace_ = false;
     // Full screen: the window manager has been asked again during this showing.
     bool askedForFullScreenAgain_ = false;
+    // The board's screen when the window last took its place or followed it.
+    QRect shownOn_;
 };
 
 } // namespace wm

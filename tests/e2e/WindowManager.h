@@ -20,8 +20,8 @@ namespace wm::e2e {
 class WindowManager {
 public:
     // Starts it on the display of `environment` and returns once it manages the screen (it
-    // has announced itself on the root window and takes on a new window); throws when it
-    // does not.
+    // has announced itself on the root window, where it does so, and takes on a new window);
+    // throws when it does not.
     WindowManager(const QString& name, const QProcessEnvironment& environment);
     // Ends it by its process id, and its session bus with it.
     ~WindowManager();

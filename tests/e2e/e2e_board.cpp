@@ -257,7 +257,14 @@ TEST_P(WaylandSessionEndToEnd, WithQtToldToUseWaylandTheBoardStillOpensOnXWaylan
 
 INSTANTIATE_TEST_SUITE_P(Compositors, WaylandSessionEndToEnd, ::testing::Values("weston", "sway"), ParameterName());
 
-using BoardOnTwoMonitors = OnTwoMonitors<BoardEndToEnd>;
+class BoardOnTwoMonitors : public OnTwoMonitors<BoardEndToEnd> {
+protected:
+    // Waits until the board covers the monitor.
+    bool boardCovers(const QString& board, const QRect& monitor) const
+    {
+        return waitUntil([&] { return windowInfo(board).geometry == monitor; }, 5s);
+    }
+};
 
 TEST_F(BoardOnTwoMonitors, TheBoardCoversThePrimaryMonitorAndItsBanishAreaEndsIt)
 {
@@ -268,6 +275,16 @@ TEST_F(BoardOnTwoMonitors, TheBoardCoversThePrimaryMonitorAndItsBanishAreaEndsIt
     // The middle of the Banish area over the left red button, on the primary monitor.
     click(display.primaryMonitor().x() + 140, 516);
     EXPECT_EQ(run.waitForExit(5s), std::optional<int>(0));
+}
+
+TEST_F(BoardOnTwoMonitors, TheBoardFollowsWhenAnotherMonitorBecomesThePrimaryOne)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    const std::optional<QString> window = waitForWindow(boardTitle);
+    ASSERT_TRUE(window) << run.errorOutput().toStdString();
+    ASSERT_TRUE(boardCovers(*window, display.primaryMonitor()));
+    makeTheLeftMonitorPrimary();
+    EXPECT_TRUE(boardCovers(*window, leftMonitor)) << "at " << windowInfo(*window).geometry.x();
 }
 
 // Window managers put the board into frames of their own, icewm two levels down (frame,
@@ -308,8 +325,23 @@ TEST_P(BoardOnTwoMonitorsUnderWindowManager, TheBoardCoversThePrimaryMonitor)
         << windowInfo(window).geometry.width() << " x " << windowInfo(window).geometry.height();
 }
 
+TEST_P(BoardOnTwoMonitorsUnderWindowManager, TheBoardFollowsWhenAnotherMonitorBecomesThePrimaryOne)
+{
+    const QString window = startBoard({QStringLiteral("/s")});
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return isManaged(window); }, 5s));
+    ASSERT_TRUE(boardCovers(window, display.primaryMonitor()));
+    makeTheLeftMonitorPrimary();
+    EXPECT_TRUE(boardCovers(window, leftMonitor))
+        << "at " << windowInfo(window).geometry.x() << ", " << windowInfo(window).geometry.y() << ", "
+        << windowInfo(window).geometry.width() << " x " << windowInfo(window).geometry.height();
+    EXPECT_TRUE(netWmState(window).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")))
+        << netWmState(window).join(u' ').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOnTwoMonitorsUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11", "jwm"),
+                         WindowManagerName());
 
 // Minimised, or on a desktop other than the one shown, the board is out of sight (unmapped,
 // and its frame with it) but still the running board.

@@ -56,7 +56,8 @@ protected:
     void clickQuestionArea() const { clickOnBoard(questionArea.x(), questionArea.y()); }
 
     // The middle of the tome at the bottom right: 11535, 8535 twips.
-    void clickBook() const { clickOnBoard(769, 569); }
+    static constexpr QPoint bookArea{769, 569};
+    void clickBook() const { clickOnBoard(bookArea.x(), bookArea.y()); }
 
     // A control of the question dialog by its layout rectangle in twips: a click in its middle.
     void clickInDialog(const QString& dialog, int left, int top, int width, int height) const
@@ -240,6 +241,18 @@ TEST_F(QuestionOnTwoMonitors, TheDialogOpensAtItsPlaceOnThePrimaryMonitor)
     EXPECT_EQ(windowInfo(dialog).geometry, QRect(display.primaryMonitor().topLeft() + QPoint(252, 142), QSize(312, 268)));
 }
 
+// The user makes the other monitor the primary one while the dialog shows: it moves with the
+// board, to its place on the new primary monitor.
+TEST_F(QuestionOnTwoMonitors, TheDialogMovesWithTheBoardToANewPrimaryMonitor)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    makeTheLeftMonitorPrimary();
+    const QRect place(leftMonitor.topLeft() + QPoint(252, 142), QSize(312, 268));
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == place; }, 5s))
+        << "at " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
+}
+
 using QuestionOnTwoMonitorsUnderWindowManager = OnTwoMonitors<QuestionUnderWindowManager>;
 
 TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogOpensAtItsPlaceOnThePrimaryMonitor)
@@ -251,11 +264,76 @@ TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogOpensAtItsPlaceOnThePri
         << "at " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionOnTwoMonitorsUnderWindowManager,
-                         ::testing::Values("openbox", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+TEST_P(QuestionOnTwoMonitorsUnderWindowManager, TheDialogMovesWithTheBoardToANewPrimaryMonitor)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const QRect before(display.primaryMonitor().topLeft() + QPoint(252, 142), QSize(312, 268));
+    ASSERT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == before; }, 3s));
+    makeTheLeftMonitorPrimary();
+    const QRect place(leftMonitor.topLeft() + QPoint(252, 142), QSize(312, 268));
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == place; }, 5s))
+        << "at " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
+}
 
-// openbox gives the dialog a minimise button although it asks for none, and minimises the
-// board, its owner, with it: the user brings the board back first, from the task bar.
+INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionOnTwoMonitorsUnderWindowManager,
+                         ::testing::Values("openbox", "metacity", "xfwm4", "kwin_x11", "jwm"),
+                         WindowManagerName());
+
+// The primary monitor below another, a panel along the bottom edge of each, placed as tint2
+// places them: the upper one reserves from the screen's bottom edge up to its own top, so its
+// reserved strip takes in the whole primary monitor too. The board covers the primary monitor
+// all the same (jwm first puts it on the upper one).
+class BoardBelowAMonitorWithAPanel : public QuestionUnderWindowManager {
+protected:
+    BoardBelowAMonitorWithAPanel() : QuestionUnderWindowManager(primaryBelow) {}
+
+    static constexpr int panelHeight = 30;
+    X11HostWindow upperPanel{environment(), {QStringLiteral("panel"), QString::number(panelHeight),
+                                             QStringLiteral("0"), QStringLiteral("1920"), QStringLiteral("1080")}};
+    X11HostWindow lowerPanel{environment(), {QStringLiteral("panel"), QString::number(panelHeight),
+                                             QStringLiteral("0"), QStringLiteral("1920"), QStringLiteral("2160")}};
+};
+
+TEST_P(BoardBelowAMonitorWithAPanel, CoversThePrimaryMonitor)
+{
+    ProgramRun& run = start({QStringLiteral("/s")});
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board) << run.errorOutput().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(*board).geometry == display.primaryMonitor(); }, 5s))
+        << "at " << windowInfo(*board).geometry.x() << ", " << windowInfo(*board).geometry.y();
+}
+
+// metacity keeps the board 105 pixels up, across the two monitors.
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardBelowAMonitorWithAPanel,
+                         ::testing::Values("openbox", "xfwm4", "kwin_x11", "icewm", "jwm"), WindowManagerName());
+
+// The windows the board opens open at their places on the primary monitor too.
+class WindowsBelowAMonitorWithAPanel : public BoardBelowAMonitorWithAPanel {};
+
+TEST_P(WindowsBelowAMonitorWithAPanel, TheQuestionDialogOpensAtItsPlace)
+{
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const QRect place(display.primaryMonitor().topLeft() + QPoint(252, 142), QSize(312, 268));
+    EXPECT_TRUE(waitUntil([&] { return windowInfo(dialog).geometry == place; }, 3s))
+        << "at " << windowInfo(dialog).geometry.x() << ", " << windowInfo(dialog).geometry.y();
+}
+
+TEST_P(WindowsBelowAMonitorWithAPanel, TheJournalOpensCentred)
+{
+    const std::optional<OpenedFromBoard> opened = openFromBoard(bookArea, 1);
+    ASSERT_TRUE(opened);
+    expectCentredInItsFrame(opened->window);
+}
+
+// openbox and jwm keep every window out of the strip the upper panel reserves, so a window on
+// the primary monitor moves up, openbox's to the upper monitor.
+INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowsBelowAMonitorWithAPanel,
+                         ::testing::Values("xfwm4", "kwin_x11", "icewm"), WindowManagerName());
+
+// awesome minimises the dialog although it asks for no minimise function, and the board, its
+// owner, with it: the user brings the board back first, from the task bar.
 class MinimisedQuestionDialog : public QuestionUnderWindowManager {};
 
 TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
@@ -276,8 +354,7 @@ TEST_P(MinimisedQuestionDialog, ComesBackActiveAtAClickOnTheQuestionArea)
         << "viewable " << windowInfo(dialog).viewable << ", active " << activeWindow().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("openbox", "awesome"),
-                         WindowManagerName());
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimisedQuestionDialog, ::testing::Values("awesome"), WindowManagerName());
 
 // A desktop panel along the bottom of the screen, which reserves its place: the full-screen
 // board covers it, also while a dialog of the board has the focus.
@@ -293,6 +370,19 @@ protected:
                                                           QString::number(1080 - panelHeight / 2)})
             .trimmed();
     }
+
+    // Whether the X server shows the window (in its manager's frame) above the other: the
+    // order of the root window's children, which xwininfo lists topmost first. jwm lists its
+    // clients topmost first within a layer in _NET_CLIENT_LIST_STACKING, against EWMH's order.
+    bool drawnAbove(const QString& window, const QString& other) const
+    {
+        const QString children =
+            runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children"),
+                                                       QStringLiteral("-int")});
+        const qsizetype at = children.indexOf(u' ' + outermostWindow(window) + u' ');
+        const qsizetype otherAt = children.indexOf(u' ' + outermostWindow(other) + u' ');
+        return at >= 0 && otherAt >= 0 && at < otherAt;
+    }
 };
 
 TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
@@ -304,10 +394,34 @@ TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
     ASSERT_FALSE(dialog.isEmpty());
     const std::optional<QString> board = waitForWindow(boardTitle);
     ASSERT_TRUE(board);
-    EXPECT_TRUE(waitUntil([&] { return activeWindow() == dialog; }, 5s)) << activeWindow().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == dialog && drawnAbove(dialog, *board); }, 5s))
+        << activeWindow().toStdString();
     EXPECT_EQ(windowInfo(*board).geometry, QRect(0, 0, 1920, 1080));
     EXPECT_TRUE(waitUntil([&] { return colourOverThePanel() != QStringLiteral("ff00ff"); }, 5s));
 }
+
+// A message box of the dialog shows in front of the board, which still covers the panel.
+class BoardOverAPanelBehindAMessageBox : public BoardOverAPanel {};
+
+TEST_P(BoardOverAPanelBehindAMessageBox, CoversThePanelWhileAMessageBoxOfTheDialogIsOpen)
+{
+    ASSERT_TRUE(waitUntil([&] { return colourOverThePanel() == QStringLiteral("ff00ff"); }, 5s));
+    const QString dialog = startRunWithASpirit();
+    ASSERT_FALSE(dialog.isEmpty());
+    const std::optional<QString> board = waitForWindow(boardTitle);
+    ASSERT_TRUE(board);
+    typeQuestion(dialog, QStringLiteral("Who made this program?"));
+    clickAsk(dialog);
+    const std::optional<QString> box = waitForWindow(QStringLiteral("Programmer!"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == *box && drawnAbove(*box, *board); }, 5s))
+        << "active " << activeWindow().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return colourOverThePanel() != QStringLiteral("ff00ff"); }, 5s));
+}
+
+// i3 takes the board out of full screen while the message box shows (its bar shows).
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanelBehindAMessageBox,
+                         ::testing::Values("openbox", "metacity", "kwin_x11", "jwm"), WindowManagerName());
 
 // xfwm4 keeps a full-screen window above the panels only while it has the focus: a window
 // that takes the focus, one transient for it too, sends it back to the layer it had before
@@ -315,13 +429,14 @@ TEST_P(BoardOverAPanel, CoversThePanelWhileTheQuestionDialogIsOpen)
 // follow the focus is that of _NET_WM_STATE_ABOVE, which xfwm4 refuses a full-screen window
 // and takes away from one going full screen.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOverAPanel,
-                         ::testing::Values("openbox", "metacity", "i3", "kwin_x11"),
+                         ::testing::Values("openbox", "metacity", "i3", "kwin_x11", "jwm"),
                          WindowManagerName());
 
-// The question dialog has no minimise button in its design: it asks for none (its Motif
-// functions), and managers that honour the board's ownership and the window's kind offer
-// none (kwin_x11 ignores the Motif function and offers minimising to every window but one
-// transient for a shown window).
+// The question dialog has no minimise or maximise button in its design: it asks for none (its
+// Motif functions, its fixed size), and managers that honour the board's ownership and the
+// window's kind offer neither (kwin_x11 ignores the Motif function and offers minimising to
+// every window but one transient for a shown window; openbox offers it to every window but a
+// toolbar or a menu).
 class QuestionDialogWithoutMinimise : public QuestionUnderWindowManager {};
 
 TEST_P(QuestionDialogWithoutMinimise, IsOfferedNoMinimising)
@@ -342,11 +457,15 @@ TEST_P(QuestionDialogWithoutMinimise, IsOfferedNoMinimising)
     };
     ASSERT_TRUE(waitUntil([&] { return allowed().contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); }, 5s))
         << allowed().toStdString();
-    EXPECT_FALSE(allowed().contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"))) << allowed().toStdString();
+    for (const QString& action : {QStringLiteral("_NET_WM_ACTION_MINIMIZE"),
+                                  QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"),
+                                  QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")})
+        EXPECT_FALSE(allowed().contains(action)) << allowed().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionDialogWithoutMinimise,
-                         ::testing::Values("metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+                         ::testing::Values("metacity", "xfwm4", "kwin_x11", "openbox", "jwm"),
+                         WindowManagerName());
 
 // In a sway session the board and its dialogs are X11 windows on XWayland, stacked and
 // focused by sway itself: it shows over a full-screen window only the windows transient for

@@ -12,10 +12,13 @@
 //   A window manager's ping: sends the window a _NET_WM_PING message and waits for the
 //   program's answer on the root window; ends with status 1 when none comes within 5 seconds.
 //   The program answers once it has read every event the server sent it before the ping.
-// wm_x11_host panel HEIGHT
+// wm_x11_host panel HEIGHT [LEFT WIDTH BOTTOM]
 //   A desktop panel: maps a dock window (_NET_WM_WINDOW_TYPE_DOCK) HEIGHT pixels high along
 //   the bottom of the screen, painted magenta, that reserves its place (_NET_WM_STRUT and
-//   _NET_WM_STRUT_PARTIAL), prints its id and keeps it as the preview area does.
+//   _NET_WM_STRUT_PARTIAL), prints its id and keeps it as the preview area does. Given a
+//   monitor (its left edge, width and bottom edge), along that monitor's bottom edge instead,
+//   reserving as tint2 does: the strip from the screen's bottom edge up to the panel's top,
+//   as wide as the monitor.
 // wm_x11_host pixel X Y
 //   A screenshot of one pixel: prints the colour shown at X, Y on the screen as RRGGBB.
 // wm_x11_host region X Y WIDTH HEIGHT
@@ -89,26 +92,36 @@ int hostWindow(Display* display, int width, int height)
     return keepWindow(display, window);
 }
 
-int panelWindow(Display* display, int height)
+// Where a panel lies: the monitor's left edge, width and bottom edge.
+struct PanelPlace {
+    int left;
+    int width;
+    int bottom;
+};
+
+int panelWindow(Display* display, int height, PanelPlace place)
 {
     const int screen = DefaultScreen(display);
-    const int width = DisplayWidth(display, screen);
-    const int top = DisplayHeight(display, screen) - height;
-    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, top,
+    const int left = place.left;
+    const int width = place.width;
+    const int top = place.bottom - height;
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), left, top,
                                               static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0,
                                               0xFF00FF);
     XStoreName(display, window, "wm_x11_panel");
     // Its place is its own: managers place windows that do not say so.
-    XSizeHints place{};
-    place.flags = USPosition | PPosition;
-    place.x = 0;
-    place.y = top;
-    XSetWMNormalHints(display, window, &place);
+    XSizeHints hints{};
+    hints.flags = USPosition | PPosition;
+    hints.x = left;
+    hints.y = top;
+    XSetWMNormalHints(display, window, &hints);
     const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
-    // Left, right, top, bottom; then the ends of each: the whole bottom edge.
-    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
+    // Left, right, top, bottom, counted from the screen's edges; then the ends of each: the
+    // panel's width along the bottom edge.
+    const long bottom = DisplayHeight(display, screen) - top;
+    const long strut[12] = {0, 0, 0, bottom, 0, 0, 0, 0, 0, 0, left, left + width - 1};
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
@@ -116,15 +129,15 @@ int panelWindow(Display* display, int height)
     // A panel keeps its place: a manager still starting may put it elsewhere (metacity at
     // its first window's place), and a move request puts it back.
     XSelectInput(display, window, StructureNotifyMask);
-    return keepWindow(display, window, [display, window, top](const XEvent& event) {
+    return keepWindow(display, window, [display, window, left, top](const XEvent& event) {
         if (event.type != ConfigureNotify && event.type != MapNotify)
             return;
         int x = 0;
         int y = 0;
         Window child = None;
         XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-        if (x != 0 || y != top) {
-            XMoveWindow(display, window, 0, top);
+        if (x != left || y != top) {
+            XMoveWindow(display, window, left, top);
             XFlush(display);
         }
     });
@@ -250,12 +263,12 @@ int main(int argc, char** argv)
         return argc == arguments + 2 && std::strcmp(argv[1], mode) == 0;
     };
     const bool host = argc == 3 && std::atoi(argv[1]) > 0 && std::atoi(argv[2]) > 0;
-    if (!host && !is("close", 1) && !is("ping", 1) && !(is("panel", 1) && std::atoi(argv[2]) > 0)
-        && !is("pixel", 2) && !(is("region", 4) && std::atoi(argv[4]) > 0 && std::atoi(argv[5]) > 0)
-        && !is("selection", 1)) {
+    const bool panel = (is("panel", 1) || is("panel", 4)) && std::atoi(argv[2]) > 0;
+    if (!host && !is("close", 1) && !is("ping", 1) && !panel && !is("pixel", 2)
+        && !(is("region", 4) && std::atoi(argv[4]) > 0 && std::atoi(argv[5]) > 0) && !is("selection", 1)) {
         std::fprintf(stderr,
-                     "usage: %s WIDTH HEIGHT | close WINDOW | ping WINDOW | panel HEIGHT | pixel X Y"
-                     " | region X Y WIDTH HEIGHT | selection NAME\n",
+                     "usage: %s WIDTH HEIGHT | close WINDOW | ping WINDOW | panel HEIGHT [LEFT WIDTH BOTTOM]"
+                     " | pixel X Y | region X Y WIDTH HEIGHT | selection NAME\n",
                      argv[0]);
         return 2;
     }
@@ -271,9 +284,13 @@ int main(int argc, char** argv)
         status = closeWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     else if (is("ping", 1))
         status = pingWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
-    else if (is("panel", 1))
-        status = panelWindow(display, std::atoi(argv[2]));
-    else if (is("pixel", 2))
+    else if (panel) {
+        const int screen = DefaultScreen(display);
+        const PanelPlace place = is("panel", 4)
+                                     ? PanelPlace{std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])}
+                                     : PanelPlace{0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+        status = panelWindow(display, std::atoi(argv[2]), place);
+    } else if (is("pixel", 2))
         status = printPixel(display, std::atoi(argv[2]), std::atoi(argv[3]));
     else if (is("region", 4))
         status = printRegion(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
