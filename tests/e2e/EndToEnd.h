@@ -165,8 +165,9 @@ protected:
     // The items of a window's property as xprop shows them (atoms' names, numbers), none when
     // it has no such property; `format`, when given, is the one xprop shows it in ("32c").
     QStringList propertyItems(const QString& windowId, const QString& property, const QString& format = {}) const;
+    // The active window; empty while there is none.
     QString activeWindow() const;
-    // The window that has the keyboard focus on the X server.
+    // The window that has the keyboard focus on the X server; empty while none has it.
     QString keyboardFocus() const;
     // The window manager's stacking order, bottom first (_NET_CLIENT_LIST_STACKING).
     QStringList stacking() const;
@@ -208,6 +209,13 @@ protected:
     // A click on the board, which covers the primary monitor: x, y from its top-left corner.
     void clickOnBoard(int x, int y) const;
     void pressKey(const QString& windowId, const QString& key) const;
+    // A key, and text typed key by key, as the user presses them: to the window that has
+    // the keyboard focus, wherever it is.
+    void pressKey(const QString& key) const;
+    void type(const QString& text) const;
+    // A click in the middle of a control of a window, by the control's layout rectangle in
+    // twips from the window's client area (15 per pixel).
+    void clickControl(const QString& windowId, int left, int top, int width, int height) const;
 
     // Runs an X client on the test's display; its stdout, or fails the test.
     QString runOnDisplay(const QString& program, const QStringList& arguments) const;
