@@ -3,6 +3,7 @@
 #include "platform/x11/AboveThePanels.h"
 #include "platform/x11/X11WindowSearch.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QList>
 #include <QPointer>
@@ -17,6 +18,8 @@ QPointer<QWidget> owner;
 QPointer<QWindow> foreignOwner;
 // The windows given to it, also unloaded ones (null).
 QList<QPointer<QWidget>> owned;
+// The window of ours shown in front or activated last.
+QPointer<QWidget> inFront;
 
 // Watches the owner's window for mouse presses, on any of its controls.
 class OwnerClicks : public QObject {
@@ -40,6 +43,19 @@ private:
         }
     }
 };
+
+// The window of ours that a window of ours belongs to, when it has one of ours.
+QWidget* ownerOf(QWidget* window)
+{
+    const QWindow* parent = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+    if (!parent)
+        return nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->windowHandle() == parent)
+            return candidate;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -71,6 +87,34 @@ void giveToOwner(QWidget* window)
     // Qt states the transient parent (WM_TRANSIENT_FOR) of dialogs and tool windows only.
     window->winId();
     window->windowHandle()->setTransientParent(ownerWindow);
+}
+
+void noteWindowInFront(QWidget* window)
+{
+    inFront = window;
+}
+
+void giveToWindowInFront(QWidget* window)
+{
+    if (!inFront || inFront == window || !inFront->isVisible() || window->parentWidget()) {
+        giveToOwner(window);
+        return;
+    }
+    window->winId();
+    window->windowHandle()->setTransientParent(inFront->windowHandle());
+}
+
+QWidget* windowInFrontOnceHidden(QWidget* hiding)
+{
+    if (!inFront || inFront != hiding)
+        return nullptr;
+    inFront = nullptr;
+    for (QWidget* window = hiding; window && !inFront;) {
+        window = ownerOf(window);
+        if (window && window->isVisible())
+            inFront = window;
+    }
+    return inFront;
 }
 
 } // namespace wm

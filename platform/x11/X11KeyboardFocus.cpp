@@ -1,5 +1,7 @@
 #include "platform/x11/X11KeyboardFocus.h"
 
+#include "platform/x11/WindowManagerRules.h"
+#include "platform/x11/WindowOwner.h"
 #include "platform/x11/X11WindowManager.h"
 
 #include <QEvent>
@@ -39,6 +41,20 @@ void focusOnceShown(QWidget* window)
     for (FocusAtExposure* earlier : handle->findChildren<FocusAtExposure*>(Qt::FindDirectChildrenOnly))
         delete earlier;
     handle->installEventFilter(new FocusAtExposure(window));
+}
+
+void keyboardBackToOwner(QWidget* hiding)
+{
+    QWidget* back = windowInFrontOnceHidden(hiding);
+    if (!back)
+        return;
+    const WindowManagerRules manager = windowManagerRules();
+    if (manager.leavesFocusToTheProgram)
+        x11FocusWindow(back);
+    else if (!manager.focusesWhatItMaps && back->windowHandle())
+        // Not QWidget::activateWindow(): to Qt a window counts as active already while a
+        // window transient for it has the focus, as the hiding one has.
+        back->windowHandle()->requestActivate();
 }
 
 } // namespace wm

@@ -115,7 +115,8 @@ void KeyboardComesBack::check(Interruption interruption)
         interruption == Interruption::KeyPhraseBox || interruption == Interruption::CloseBox;
     const QString& back = backToTheBoard ? board : dialog;
     EXPECT_TRUE(waitUntil([&] { return isTheUsersWindow(back); }, 5s))
-        << "back in " << back.toStdString() << "? " << where();
+        << "back in " << back.toStdString() << "? " << where() << "; the program said: "
+        << opened->run->errorOutput().toStdString();
     expectKeysToLand(interruption, dialog);
 }
 
