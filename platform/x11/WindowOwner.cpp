@@ -1,6 +1,7 @@
 #include "platform/x11/WindowOwner.h"
 
 #include "platform/x11/AboveThePanels.h"
+#include "platform/x11/WindowManagerRules.h"
 #include "platform/x11/X11WindowSearch.h"
 
 #include <QApplication>
@@ -96,7 +97,8 @@ void noteWindowInFront(QWidget* window)
 
 void giveToWindowInFront(QWidget* window)
 {
-    if (!inFront || inFront == window || !inFront->isVisible() || window->parentWidget()) {
+    if (!inFront || inFront == window || !inFront->isVisible() || window->parentWidget()
+        || windowManagerRules().showsOverAFullScreenWindowOnlyItsOwn) {
         giveToOwner(window);
         return;
     }

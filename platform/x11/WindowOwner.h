@@ -32,7 +32,8 @@ void giveToOwner(QWidget* window);
 // it goes, not to the owner.
 void noteWindowInFront(QWidget* window);
 // Gives a top-level window of ours, not yet shown, to the window of ours in front, or to the
-// owner when none shows.
+// owner when none shows or the window manager shows only the owner's own windows over it
+// (WindowManagerRules).
 void giveToWindowInFront(QWidget* window);
 // A window of ours is about to hide. When it is the window in front, the first window of ours
 // it belongs to that shows is in front from now, and returned; nothing otherwise.

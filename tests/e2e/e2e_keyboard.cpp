@@ -21,9 +21,12 @@ const QString rejectionTitle = QStringLiteral("PLEASE RE-ENTER THE TEXT WITHOUT 
 const QString keyPhrase = QStringLiteral("Who made this program?");
 const QString keyPhraseTitle = QStringLiteral("Programmer!");
 const QString offerTitle = QStringLiteral("Decide the Spirit's Fate");
-const QString tierThree = QStringLiteral("Level Three Spirit List.txt");
+const QString tierOne = QStringLiteral("Level One Spirit List.txt");
 
-// What comes over the window the user is in, and goes again.
+// What comes over the window the user is in, and goes again. The user works the dialogs with
+// the keyboard alone: what lands where shows that the keyboard is back. (In a sway session the
+// X server's own stacking, which sway leaves as it is, would send a click in a dialog to the
+// board.)
 enum class Interruption {
     RejectionBox, // the create dialog's box for a comma typed into the name box
     KeyPhraseBox, // the question dialog's box for a key phrase; the dialog then hides itself
@@ -50,11 +53,14 @@ const Case cases[] = {
 
 class KeyboardComesBack : public EndToEndTest {
 protected:
-    // Whether the window shows in front of the board, which still covers the screen.
-    virtual bool showsOverTheFullScreenBoard(const QString& window, const QString& board) const
+    // Whether the window shows in front of the board; whether the board covers the screen.
+    virtual bool showsOverTheBoard(const QString& window, const QString& board) const
     {
-        return windowInfo(window).viewable && inFrontOf(window, board)
-               && netWmState(board).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
+        return windowInfo(window).viewable && inFrontOf(window, board);
+    }
+    virtual bool isFullScreen(const QString& board) const
+    {
+        return netWmState(board).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
     }
     // Whether the user is in the window: it is the active window and has the keyboard.
     virtual bool isTheUsersWindow(const QString& window) const
@@ -78,7 +84,7 @@ private:
     bool shows(const Shown& window) const { return visibleWindows(window.title).contains(window.id); }
     std::optional<QString> reopen(QPoint area);
     void answerTheOfferIfAsked();
-    void expectCreatedWithName(const QString& dialog, const QString& name);
+    void expectCreatedWithName(const QString& name);
 
     // Where things stand, for a failure's message.
     std::string where() const
@@ -103,9 +109,16 @@ void KeyboardComesBack::check(Interruption interruption)
 
     const std::optional<Shown> over = interrupt(interruption, dialog, board);
     ASSERT_TRUE(over) << opened->run->errorOutput().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return showsOverTheFullScreenBoard(over->id, board) && keyboardFocus() == over->id; },
-                          5s))
-        << "over the board: " << over->id.toStdString() << "; " << where();
+    // The star covers the screen in the board's place.
+    const bool overAFullScreenBoard = interruption != Interruption::Star;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return showsOverTheBoard(over->id, board) && (!overAFullScreenBoard || isFullScreen(board))
+                   && keyboardFocus() == over->id;
+        },
+        5s))
+        << "over the board: " << over->id.toStdString() << "; " << where() << ", board "
+        << netWmState(board).join(u' ').toStdString();
 
     dismiss(interruption, *over, board);
     ASSERT_TRUE(waitUntil([&] { return !shows(*over); }, 5s)) << over->id.toStdString() << " stays";
@@ -125,20 +138,23 @@ std::optional<KeyboardComesBack::Shown> KeyboardComesBack::interrupt(Interruptio
 {
     switch (interruption) {
     case Interruption::RejectionBox:
-        clickControl(dialog, 120, 1200, 4455, 375); // the name box
+        // Create has the focus in a new dialog: two tabs lead to the name box.
+        pressKey(QStringLiteral("Tab"));
+        pressKey(QStringLiteral("Tab"));
         type(QStringLiteral("ab,"));
         if (const std::optional<QString> box = waitForWindow(rejectionTitle))
             return Shown{*box, rejectionTitle};
         return std::nullopt;
     case Interruption::KeyPhraseBox:
-        clickControl(dialog, 120, 720, 4335, 2295); // the question box
+        // The question box has the focus in a new dialog; a tab leads to Ask.
         type(keyPhrase);
-        clickControl(dialog, 600, 3120, 1215, 495); // Ask
+        pressKey(QStringLiteral("Tab"));
+        pressKey(QStringLiteral("space"));
         if (const std::optional<QString> box = waitForWindow(keyPhraseTitle))
             return Shown{*box, keyPhraseTitle};
         return std::nullopt;
     case Interruption::Star: {
-        clickControl(dialog, 840, 6120, 1215, 495); // Fight
+        pressKey(QStringLiteral("space")); // Fight has the focus in a new dialog
         // The star: an untitled window of the program over the whole screen, beside the board.
         QString star;
         waitUntil(
@@ -187,7 +203,7 @@ void KeyboardComesBack::expectKeysToLand(Interruption interruption, const QStrin
     case Interruption::RejectionBox:
         // The rejection left a blank in the name box, with the cursor after it.
         type(QStringLiteral("#-#"));
-        expectCreatedWithName(dialog, QStringLiteral(" #-#"));
+        expectCreatedWithName(QStringLiteral(" #-#"));
         break;
     case Interruption::KeyPhraseBox: {
         const std::optional<QString> again = reopen(questionArea);
@@ -215,7 +231,7 @@ void KeyboardComesBack::expectKeysToLand(Interruption interruption, const QStrin
         pressKey(QStringLiteral("Tab"));
         pressKey(QStringLiteral("Tab"));
         type(QStringLiteral("#-#"));
-        expectCreatedWithName(*again, QStringLiteral("#-#"));
+        expectCreatedWithName(QStringLiteral("#-#"));
         break;
     }
     }
@@ -250,18 +266,22 @@ void KeyboardComesBack::answerTheOfferIfAsked()
     }
 }
 
-// Fills in the rest of the create dialog with the mouse and creates the spirit: its entry in
-// the third tier's list holds the name as typed. Nothing in it is scrambled.
-void KeyboardComesBack::expectCreatedWithName(const QString& dialog, const QString& name)
+// From the name box, fills in the rest of the create dialog and creates the spirit: its entry
+// in the first tier's list holds the name as typed. Nothing in it is scrambled.
+void KeyboardComesBack::expectCreatedWithName(const QString& name)
 {
-    clickControl(dialog, 120, 2280, 4455, 405); // the description box
+    pressKey(QStringLiteral("Tab")); // the description box
     type(QStringLiteral("%"));
-    clickControl(dialog, 2640, 3600, 1695, 285); // the third tier
-    clickControl(dialog, 480, 4920, 1215, 495);  // Create
+    pressKey(QStringLiteral("Tab")); // the first tier
+    pressKey(QStringLiteral("space"));
+    // Back past the description and name boxes and Cancel to Create.
+    for (int control = 1; control <= 4; ++control)
+        pressKey(QStringLiteral("shift+Tab"));
+    pressKey(QStringLiteral("space"));
     const QString entry = name + QStringLiteral(" ! %");
-    EXPECT_TRUE(waitUntil([&] { return QString::fromUtf8(readDataFile(tierThree)).contains(u'\n' + entry + u'\r'); },
+    EXPECT_TRUE(waitUntil([&] { return QString::fromUtf8(readDataFile(tierOne)).contains(u'\n' + entry + u'\r'); },
                           10s))
-        << "no entry " << entry.toStdString() << " in: " << readDataFile(tierThree).toStdString();
+        << "no entry " << entry.toStdString() << " in: " << readDataFile(tierOne).toStdString();
 }
 
 class KeyboardComesBackUnderWindowManager : public KeyboardComesBack,
@@ -289,9 +309,10 @@ class KeyboardComesBackInSwaySession : public InWaylandSession<KeyboardComesBack
 protected:
     KeyboardComesBackInSwaySession() : InWaylandSession<KeyboardComesBack>(QStringLiteral("sway")) {}
 
-    bool showsOverTheFullScreenBoard(const QString& window, const QString& board) const override
+    bool showsOverTheBoard(const QString& window, const QString&) const override { return shownBySway(window); }
+    bool isFullScreen(const QString& board) const override
     {
-        return shownBySway(window) && swayNode(board).value(QStringLiteral("fullscreen_mode")).toInt() == 1;
+        return swayNode(board).value(QStringLiteral("fullscreen_mode")).toInt() == 1;
     }
     bool isTheUsersWindow(const QString& window) const override { return keyboardFocus() == window; }
 };
