@@ -92,7 +92,7 @@ void DesktopWindow::windowEvent(QEvent* e)
     if (e->type() == QEvent::Show && window_->windowTitle().isEmpty())
         clearWindowTitleOnScreen(window_);
     if (e->type() == QEvent::WindowActivate && window_->isVisible())
-        noteWindowInFront(window_);
+        windowActivated(window_);
     placement_.windowEvent(e);
 }
 

@@ -106,6 +106,17 @@ void giveToWindowInFront(QWidget* window)
     window->windowHandle()->setTransientParent(inFront->windowHandle());
 }
 
+QWidget* windowInFrontOwnedBy(QWidget* owner)
+{
+    if (!inFront || !inFront->isVisible())
+        return nullptr;
+    for (QWidget* window = ownerOf(inFront); window; window = ownerOf(window)) {
+        if (window == owner)
+            return inFront;
+    }
+    return nullptr;
+}
+
 QWidget* windowInFrontOnceHidden(QWidget* hiding)
 {
     if (!inFront || inFront != hiding)

@@ -35,6 +35,8 @@ void noteWindowInFront(QWidget* window);
 // owner when none shows or the window manager shows only the owner's own windows over it
 // (WindowManagerRules).
 void giveToWindowInFront(QWidget* window);
+// The window in front when it shows and belongs, through one window or more, to `owner`.
+QWidget* windowInFrontOwnedBy(QWidget* owner);
 // A window of ours is about to hide. When it is the window in front, the first window of ours
 // it belongs to that shows is in front from now, and returned; nothing otherwise.
 QWidget* windowInFrontOnceHidden(QWidget* hiding);

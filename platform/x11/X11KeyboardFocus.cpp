@@ -43,6 +43,15 @@ void focusOnceShown(QWidget* window)
     handle->installEventFilter(new FocusAtExposure(window));
 }
 
+void windowActivated(QWidget* window)
+{
+    if (QWidget* front = windowInFrontOwnedBy(window); front && windowManagerRules().leavesFocusToTheProgram) {
+        x11FocusWindow(front);
+        return;
+    }
+    noteWindowInFront(window);
+}
+
 void keyboardBackToOwner(QWidget* hiding)
 {
     QWidget* back = windowInFrontOnceHidden(hiding);

@@ -19,4 +19,10 @@ void focusOnceShown(QWidget* window);
 // window that had it is gone.
 void keyboardBackToOwner(QWidget* hiding);
 
+// A top-level window of ours has been activated: it is the window in front from now
+// (WindowOwner.h). Only where the manager leaves the focus to the program and gives it, on
+// its own, to a window that owns the window in front (sway, once a full-screen window of ours
+// has gone, to the board), the focus goes on to the window in front.
+void windowActivated(QWidget* window);
+
 } // namespace wm
