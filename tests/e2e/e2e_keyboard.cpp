@@ -62,10 +62,18 @@ protected:
     {
         return netWmState(board).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
     }
-    // Whether the user is in the window: it is the active window and has the keyboard.
+    // Whether the user is in the window: it is the active window, where the manager states
+    // one (twm and xmonad's default configuration state none), and has the keyboard.
     virtual bool isTheUsersWindow(const QString& window) const
     {
-        return activeWindow() == window && keyboardFocus() == window;
+        return (!statesTheActiveWindow() || activeWindow() == window) && keyboardFocus() == window;
+    }
+    bool statesTheActiveWindow() const
+    {
+        if (!activeWindowStated)
+            activeWindowStated = runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")})
+                                     .contains(QStringLiteral("_NET_ACTIVE_WINDOW"));
+        return *activeWindowStated;
     }
 
     void check(Interruption interruption);
@@ -80,6 +88,8 @@ private:
     std::optional<Shown> interrupt(Interruption interruption, const QString& dialog, const QString& board);
     void dismiss(Interruption interruption, const Shown& over, const QString& board);
     void expectKeysToLand(Interruption interruption, const QString& dialog);
+
+    mutable std::optional<bool> activeWindowStated;
 
     bool shows(const Shown& window) const { return visibleWindows(window.title).contains(window.id); }
     std::optional<QString> reopen(QPoint area);
