@@ -43,10 +43,27 @@ void focusOnceShown(QWidget* window)
     handle->installEventFilter(new FocusAtExposure(window));
 }
 
+namespace {
+
+// Gives the window of ours in front the keyboard focus, as the window manager lets the
+// program give it.
+void focusWindowInFront(QWidget* front)
+{
+    const WindowManagerRules manager = windowManagerRules();
+    if (manager.leavesFocusToTheProgram)
+        x11FocusWindow(front);
+    else if (!manager.focusesWhatItMaps && front->windowHandle())
+        // Not QWidget::activateWindow(): to Qt a window counts as active already while a
+        // window transient for it has the focus.
+        front->windowHandle()->requestActivate();
+}
+
+} // namespace
+
 void windowActivated(QWidget* window)
 {
-    if (QWidget* front = windowInFrontOwnedBy(window); front && windowManagerRules().leavesFocusToTheProgram) {
-        x11FocusWindow(front);
+    if (QWidget* front = windowInFrontOwnedBy(window)) {
+        focusWindowInFront(front);
         return;
     }
     noteWindowInFront(window);
@@ -54,16 +71,8 @@ void windowActivated(QWidget* window)
 
 void keyboardBackToOwner(QWidget* hiding)
 {
-    QWidget* back = windowInFrontOnceHidden(hiding);
-    if (!back)
-        return;
-    const WindowManagerRules manager = windowManagerRules();
-    if (manager.leavesFocusToTheProgram)
-        x11FocusWindow(back);
-    else if (!manager.focusesWhatItMaps && back->windowHandle())
-        // Not QWidget::activateWindow(): to Qt a window counts as active already while a
-        // window transient for it has the focus, as the hiding one has.
-        back->windowHandle()->requestActivate();
+    if (QWidget* back = windowInFrontOnceHidden(hiding))
+        focusWindowInFront(back);
 }
 
 } // namespace wm

@@ -20,9 +20,9 @@ void focusOnceShown(QWidget* window);
 void keyboardBackToOwner(QWidget* hiding);
 
 // A top-level window of ours has been activated: it is the window in front from now
-// (WindowOwner.h). Only where the manager leaves the focus to the program and gives it, on
-// its own, to a window that owns the window in front (sway, once a full-screen window of ours
-// has gone, to the board), the focus goes on to the window in front.
+// (WindowOwner.h). Only when the manager gives the focus, on its own, to a window that owns the
+// window in front, the focus goes on to the window in front, as above: sway, once a full-screen
+// window of ours has gone, and jwm, cwm and fvwm3, once a box has gone, give it to the board.
 void windowActivated(QWidget* window);
 
 } // namespace wm
