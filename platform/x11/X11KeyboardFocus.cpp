@@ -31,20 +31,6 @@ private:
     QPointer<QWidget> window_;
 };
 
-} // namespace
-
-void focusOnceShown(QWidget* window)
-{
-    if (!window->windowHandle())
-        return;
-    QWindow* handle = window->windowHandle();
-    for (FocusAtExposure* earlier : handle->findChildren<FocusAtExposure*>(Qt::FindDirectChildrenOnly))
-        delete earlier;
-    handle->installEventFilter(new FocusAtExposure(window));
-}
-
-namespace {
-
 // Gives the window of ours in front the keyboard focus, as the window manager lets the
 // program give it.
 void focusWindowInFront(QWidget* front)
@@ -59,6 +45,16 @@ void focusWindowInFront(QWidget* front)
 }
 
 } // namespace
+
+void focusOnceShown(QWidget* window)
+{
+    if (!window->windowHandle())
+        return;
+    QWindow* handle = window->windowHandle();
+    for (FocusAtExposure* earlier : handle->findChildren<FocusAtExposure*>(Qt::FindDirectChildrenOnly))
+        delete earlier;
+    handle->installEventFilter(new FocusAtExposure(window));
+}
 
 void windowActivated(QWidget* window)
 {

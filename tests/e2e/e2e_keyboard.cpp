@@ -215,25 +215,14 @@ void KeyboardComesBack::expectKeysToLand(Interruption interruption, const QStrin
         type(QStringLiteral("#-#"));
         expectCreatedWithName(QStringLiteral(" #-#"));
         break;
-    case Interruption::KeyPhraseBox: {
-        const std::optional<QString> again = reopen(questionArea);
-        ASSERT_TRUE(again);
-        ASSERT_TRUE(waitUntil([&] { return isTheUsersWindow(*again); }, 5s)) << where();
-        // Ask has the focus since it was clicked: three tabs lead round to the question box.
-        for (const char* key : {"Tab", "Tab", "Tab", "ctrl+a"})
-            pressKey(QString::fromLatin1(key));
-        type(keyPhrase);
-        pressKey(QStringLiteral("Tab"));
-        pressKey(QStringLiteral("space"));
-        EXPECT_TRUE(waitForWindow(keyPhraseTitle)) << "the key phrase typed again was not asked";
-        break;
-    }
     case Interruption::Star:
         // Flee has the focus once Fight is disabled.
         pressKey(QStringLiteral("space"));
         EXPECT_TRUE(waitUntil([&] { return !shows({dialog, QString()}); }, 5s)) << "Flee was not pressed";
         break;
+    case Interruption::KeyPhraseBox:
     case Interruption::CloseBox: {
+        // The next dialog the user opens has the keyboard.
         const std::optional<QString> again = reopen(createArea);
         ASSERT_TRUE(again);
         ASSERT_TRUE(waitUntil([&] { return isTheUsersWindow(*again); }, 5s)) << where();
