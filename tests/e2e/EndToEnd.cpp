@@ -466,6 +466,20 @@ bool EndToEndTest::inFrontOf(const QString& window, const QString& other) const
     return order.contains(window) && order.indexOf(window) > order.indexOf(other);
 }
 
+bool EndToEndTest::stacksInFrontOf(const QString& window, const QString& other) const
+{
+    // xwininfo lists the root window's children top first.
+    const QString tree = runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children"),
+                                                                    QStringLiteral("-int")});
+    QStringList order;
+    static const QRegularExpression child(QStringLiteral(R"(^\s+(\d+) )"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : child.globalMatch(tree))
+        order.append(match.captured(1));
+    const qsizetype at = order.indexOf(outermostWindow(window));
+    const qsizetype otherAt = order.indexOf(outermostWindow(other));
+    return at >= 0 && otherAt >= 0 && at < otherAt;
+}
+
 bool EndToEndTest::showsActiveInFrontOf(const QString& window, const QString& other) const
 {
     return windowInfo(window).viewable && activeWindow() == window && inFrontOf(window, other);

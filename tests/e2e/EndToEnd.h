@@ -172,6 +172,10 @@ protected:
     // The window manager's stacking order, bottom first (_NET_CLIENT_LIST_STACKING).
     QStringList stacking() const;
     bool inFrontOf(const QString& window, const QString& other) const;
+    // Whether the window stands in front of the other on the X server itself: the top-level
+    // window holding it (the manager's frame, or itself) above the one holding the other, also
+    // under a manager that states no stacking order (dwm, twm, xmonad's default).
+    bool stacksInFrontOf(const QString& window, const QString& other) const;
     // Whether the window shows, is the active window and stands in front of the other.
     bool showsActiveInFrontOf(const QString& window, const QString& other) const;
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.

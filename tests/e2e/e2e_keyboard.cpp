@@ -56,7 +56,7 @@ protected:
     // Whether the window shows in front of the board; whether the board covers the screen.
     virtual bool showsOverTheBoard(const QString& window, const QString& board) const
     {
-        return windowInfo(window).viewable && inFrontOf(window, board);
+        return windowInfo(window).viewable && stacksInFrontOf(window, board);
     }
     virtual bool isFullScreen(const QString& board) const
     {
