@@ -12,6 +12,8 @@ frmStar::frmStar()
     setFrame(Frame::None);
     hideFromTaskbar();
     coverScreen();
+    // The fight dialog's: once the star has gone, the user is back in it.
+    belongToTheWindowShowingIt();
     setPicture(QPixmap(QString::fromLatin1(resource::starPicture)));
     // Moves without a pressed button count too, so the window must hear them.
     setMouseTracking(true);

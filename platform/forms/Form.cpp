@@ -75,6 +75,19 @@ bool FormBase::event(QEvent* e)
     return QWidget::event(e);
 }
 
+void FormBase::setVisible(bool visible)
+{
+    if (!visible && isVisible()) {
+        focusAtHiding_ = focusWidget();
+        desktop_.windowHiding();
+    } else if (visible && !isVisible() && focusAtHiding_ && focusAtHiding_->isEnabled()) {
+        // The toolkit moves the focus on among the controls of a hidden window that the
+        // window manager activates (as it may, while the window was about to hide).
+        focusAtHiding_->setFocus();
+    }
+    QWidget::setVisible(visible);
+}
+
 void FormBase::hideEvent(QHideEvent* e)
 {
     if (lastActive == this)

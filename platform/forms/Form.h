@@ -4,6 +4,7 @@
 #include "platform/x11/DesktopWindow.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 namespace wm {
@@ -40,6 +41,8 @@ protected:
     void coverScreen() { desktop_.coverScreen(); }
     // The windows shown after this one are its own (DesktopWindow::ownTheOtherWindows).
     void ownTheOtherWindows() { desktop_.ownTheOtherWindows(); }
+    // This window belongs to the window that shows it (DesktopWindow::belongToTheWindowShowingIt).
+    void belongToTheWindowShowingIt() { desktop_.belongToTheWindowShowingIt(); }
     // The background: a colour, and a picture drawn at the top-left at its own size (in
     // logical pixels: smoothly scaled on a high-density screen).
     void setBackColor(const QColor& color);
@@ -47,6 +50,7 @@ protected:
     void setProgramIcon();
 
     bool event(QEvent* e) override;
+    void setVisible(bool visible) override;
     void hideEvent(QHideEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
@@ -58,6 +62,9 @@ protected:
 private:
     void noteActivated();
     DevicePicture picture_;
+    // The control that had the focus when the window was hidden: it has it again when the
+    // window shows again.
+    QPointer<QWidget> focusAtHiding_;
     DesktopWindow desktop_{this};
 };
 

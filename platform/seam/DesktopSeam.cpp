@@ -1,7 +1,9 @@
 #include "platform/seam/DesktopSeam.h"
 
 #include "platform/forms/Form.h"
+#include "platform/x11/WindowManagerRules.h"
 #include "platform/x11/WindowOwner.h"
+#include "platform/x11/X11KeyboardFocus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,6 +49,18 @@ protected:
     }
 };
 
+// A box that belongs to the window of ours that shows it (WindowOwner.h): answered, it gives
+// the keyboard back to that window before it goes.
+class OwnedMessageBox : public QMessageBox {
+public:
+    void setVisible(bool visible) override
+    {
+        if (!visible && isVisible())
+            keyboardBackToOwner(this);
+        QMessageBox::setVisible(visible);
+    }
+};
+
 } // namespace
 
 void DesktopSeam::waitForOtherProgram(int milliseconds)
@@ -60,7 +74,7 @@ void DesktopSeam::waitForOtherProgram(int milliseconds)
 
 int DesktopSeam::messageBox(const QString& prompt, int code, const QString& title)
 {
-    QMessageBox box;
+    OwnedMessageBox box;
     const QString shownTitle = title.isEmpty() ? programTitle : title;
     box.setWindowTitle(shownTitle);
     box.setText(prompt);
@@ -86,7 +100,11 @@ int DesktopSeam::messageBox(const QString& prompt, int code, const QString& titl
         break;
     }
     makeRoomForTitle(box, shownTitle);
-    giveToOwner(&box);
+    giveToWindowInFront(&box);
+    noteWindowInFront(&box);
+    box.winId();
+    if (windowManagerRules().leavesFocusToTheProgram)
+        focusOnceShown(&box);
     const int answer = box.exec();
     if (code == vbYesNo)
         return answer == QMessageBox::Yes ? vbYes : vbNo;

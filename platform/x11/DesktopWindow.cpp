@@ -49,7 +49,10 @@ void DesktopWindow::ownTheOtherWindows()
 
 void DesktopWindow::showInFront()
 {
-    giveToOwner(window_);
+    if (belongsToTheWindowShowingIt_)
+        giveToWindowInFront(window_);
+    else
+        giveToOwner(window_);
     window_->winId();
     if (const XWindowId id = x11WindowOf(window_)) {
         if (frame_ != WindowFrame::None && windowManagerRules().minimisesAllButToolbars)
@@ -81,13 +84,21 @@ void DesktopWindow::showInFront()
         focusOnceShown(window_);
     if (!(mapping && manager.focusesWhatItMaps))
         window_->activateWindow();
+    noteWindowInFront(window_);
 }
 
 void DesktopWindow::windowEvent(QEvent* e)
 {
     if (e->type() == QEvent::Show && window_->windowTitle().isEmpty())
         clearWindowTitleOnScreen(window_);
+    if (e->type() == QEvent::WindowActivate && window_->isVisible())
+        windowActivated(window_);
     placement_.windowEvent(e);
+}
+
+void DesktopWindow::windowHiding()
+{
+    keyboardBackToOwner(window_);
 }
 
 void DesktopWindow::windowHidden()

@@ -13,6 +13,7 @@ WindowManagerRules windowManagerRules()
     if (manager == "i3") {
         rules.focusesWhatItMaps = true;
         rules.framesAtTheClientsPlace = true;
+        rules.showsOverAFullScreenWindowOnlyItsOwn = true;
     } else if (manager == "wlroots wm") {
         rules.leavesFocusToTheProgram = true;
     } else if (manager == "Openbox") {

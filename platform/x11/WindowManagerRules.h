@@ -27,6 +27,12 @@ struct WindowManagerRules {
     // a window transient for it has the focus, but under the windows of its upper layer
     // (jwm's tray): the board shows in that layer, and the windows it owns with it.
     bool raisesPanelsOverAnInactiveFullScreenWindow = false;
+    // It shows a window over a full-screen one, with the focus, only when the window is
+    // transient for the full-screen window itself, and takes that one out of full screen for
+    // a window transient for one of its transients (i3): a window that one of ours shows over
+    // itself (a message box, the star) belongs to the owner instead, as the other windows do
+    // (WindowOwner.h); the manager gives the focus back to the window under it itself.
+    bool showsOverAFullScreenWindowOnlyItsOwn = false;
 };
 
 // The rules of the running window manager, known by the name it gives itself, asked of the

@@ -1,8 +1,10 @@
 #include "platform/x11/WindowOwner.h"
 
 #include "platform/x11/AboveThePanels.h"
+#include "platform/x11/WindowManagerRules.h"
 #include "platform/x11/X11WindowSearch.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QList>
 #include <QPointer>
@@ -17,6 +19,8 @@ QPointer<QWidget> owner;
 QPointer<QWindow> foreignOwner;
 // The windows given to it, also unloaded ones (null).
 QList<QPointer<QWidget>> owned;
+// The window of ours shown in front or activated last.
+QPointer<QWidget> inFront;
 
 // Watches the owner's window for mouse presses, on any of its controls.
 class OwnerClicks : public QObject {
@@ -40,6 +44,19 @@ private:
         }
     }
 };
+
+// The window of ours that a window of ours belongs to, when it has one of ours.
+QWidget* ownerOf(QWidget* window)
+{
+    const QWindow* parent = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+    if (!parent)
+        return nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->windowHandle() == parent)
+            return candidate;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -71,6 +88,46 @@ void giveToOwner(QWidget* window)
     // Qt states the transient parent (WM_TRANSIENT_FOR) of dialogs and tool windows only.
     window->winId();
     window->windowHandle()->setTransientParent(ownerWindow);
+}
+
+void noteWindowInFront(QWidget* window)
+{
+    inFront = window;
+}
+
+void giveToWindowInFront(QWidget* window)
+{
+    if (!inFront || inFront == window || !inFront->isVisible() || window->parentWidget()
+        || windowManagerRules().showsOverAFullScreenWindowOnlyItsOwn) {
+        giveToOwner(window);
+        return;
+    }
+    window->winId();
+    window->windowHandle()->setTransientParent(inFront->windowHandle());
+}
+
+QWidget* windowInFrontOwnedBy(QWidget* owner)
+{
+    if (!inFront || !inFront->isVisible())
+        return nullptr;
+    for (QWidget* window = ownerOf(inFront); window; window = ownerOf(window)) {
+        if (window == owner)
+            return inFront;
+    }
+    return nullptr;
+}
+
+QWidget* windowInFrontOnceHidden(QWidget* hiding)
+{
+    if (!inFront || inFront != hiding)
+        return nullptr;
+    inFront = nullptr;
+    for (QWidget* window = hiding; window && !inFront;) {
+        window = ownerOf(window);
+        if (window && window->isVisible())
+            inFront = window;
+    }
+    return inFront;
 }
 
 } // namespace wm

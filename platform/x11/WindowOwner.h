@@ -25,4 +25,20 @@ void ownTheWindowsShownFromNowOnByWindowTitled(const QString& title);
 // Gives a top-level window of ours, not yet shown, to the owner when there is one.
 void giveToOwner(QWidget* window);
 
+// The window of ours the user is in: the one shown in front or activated last, while it
+// shows. A window that one of ours shows over itself (a message box, the star of a fight)
+// belongs to it, which belongs to the owner in turn: window managers keep it in front of
+// both, also of a full-screen owner, and give the keyboard back to the window under it when
+// it goes, not to the owner.
+void noteWindowInFront(QWidget* window);
+// Gives a top-level window of ours, not yet shown, to the window of ours in front, or to the
+// owner when none shows or the window manager shows only the owner's own windows over it
+// (WindowManagerRules).
+void giveToWindowInFront(QWidget* window);
+// The window in front when it shows and belongs, through one window or more, to `owner`.
+QWidget* windowInFrontOwnedBy(QWidget* owner);
+// A window of ours is about to hide. When it is the window in front, the first window of ours
+// it belongs to that shows is in front from now, and returned; nothing otherwise.
+QWidget* windowInFrontOnceHidden(QWidget* hiding);
+
 } // namespace wm

@@ -1,5 +1,7 @@
 #include "platform/x11/X11KeyboardFocus.h"
 
+#include "platform/x11/WindowManagerRules.h"
+#include "platform/x11/WindowOwner.h"
 #include "platform/x11/X11WindowManager.h"
 
 #include <QEvent>
@@ -29,6 +31,19 @@ private:
     QPointer<QWidget> window_;
 };
 
+// Gives the window of ours in front the keyboard focus, as the window manager lets the
+// program give it.
+void focusWindowInFront(QWidget* front)
+{
+    const WindowManagerRules manager = windowManagerRules();
+    if (manager.leavesFocusToTheProgram)
+        x11FocusWindow(front);
+    else if (!manager.focusesWhatItMaps && front->windowHandle())
+        // Not QWidget::activateWindow(): to Qt a window counts as active already while a
+        // window transient for it has the focus.
+        front->windowHandle()->requestActivate();
+}
+
 } // namespace
 
 void focusOnceShown(QWidget* window)
@@ -39,6 +54,21 @@ void focusOnceShown(QWidget* window)
     for (FocusAtExposure* earlier : handle->findChildren<FocusAtExposure*>(Qt::FindDirectChildrenOnly))
         delete earlier;
     handle->installEventFilter(new FocusAtExposure(window));
+}
+
+void windowActivated(QWidget* window)
+{
+    if (QWidget* front = windowInFrontOwnedBy(window)) {
+        focusWindowInFront(front);
+        return;
+    }
+    noteWindowInFront(window);
+}
+
+void keyboardBackToOwner(QWidget* hiding)
+{
+    if (QWidget* back = windowInFrontOnceHidden(hiding))
+        focusWindowInFront(back);
 }
 
 } // namespace wm

@@ -435,12 +435,18 @@ QStringList EndToEndTest::netWmState(const QString& windowId) const
 
 QString EndToEndTest::activeWindow() const
 {
-    return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+    // xdotool ends with status 1 while there is none.
+    QString window;
+    runProcess(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}, environment(), &window);
+    return window.trimmed();
 }
 
 QString EndToEndTest::keyboardFocus() const
 {
-    return runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed();
+    // xdotool ends with status 1 while no window has the focus.
+    QString window;
+    runProcess(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, environment(), &window);
+    return window.trimmed();
 }
 
 QStringList EndToEndTest::stacking() const
@@ -458,6 +464,20 @@ bool EndToEndTest::inFrontOf(const QString& window, const QString& other) const
 {
     const QStringList order = stacking();
     return order.contains(window) && order.indexOf(window) > order.indexOf(other);
+}
+
+bool EndToEndTest::stacksInFrontOf(const QString& window, const QString& other) const
+{
+    // xwininfo lists the root window's children top first.
+    const QString tree = runOnDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children"),
+                                                                    QStringLiteral("-int")});
+    QStringList order;
+    static const QRegularExpression child(QStringLiteral(R"(^\s+(\d+) )"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : child.globalMatch(tree))
+        order.append(match.captured(1));
+    const qsizetype at = order.indexOf(outermostWindow(window));
+    const qsizetype otherAt = order.indexOf(outermostWindow(other));
+    return at >= 0 && otherAt >= 0 && at < otherAt;
 }
 
 bool EndToEndTest::showsActiveInFrontOf(const QString& window, const QString& other) const
@@ -513,12 +533,7 @@ void EndToEndTest::waitForProgramToCatchUp(const QString& windowId) const
 
 bool EndToEndTest::staysShownOnceActive(const QString& windowId) const
 {
-    // xdotool ends with status 1 while no window has the focus.
-    const auto hasFocus = [&] {
-        QString focus;
-        runProcess(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, environment(), &focus);
-        return focus.trimmed().toULongLong(nullptr, 0) == windowId.toULongLong(nullptr, 0);
-    };
+    const auto hasFocus = [&] { return keyboardFocus().toULongLong(nullptr, 0) == windowId.toULongLong(nullptr, 0); };
     if (!waitUntil([&] { return !windowInfo(windowId).viewable || hasFocus(); }, 5s)) {
         ADD_FAILURE() << "window " << windowId.toStdString() << " shows but never gets the focus";
         return false;
@@ -575,7 +590,24 @@ void EndToEndTest::clickOnBoard(int x, int y) const
 void EndToEndTest::pressKey(const QString& windowId, const QString& key) const
 {
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), windowId});
+    pressKey(key);
+}
+
+void EndToEndTest::pressKey(const QString& key) const
+{
     runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+void EndToEndTest::type(const QString& text) const
+{
+    runOnDisplay(QStringLiteral("xdotool"),
+                 {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+void EndToEndTest::clickControl(const QString& windowId, int left, int top, int width, int height) const
+{
+    const QRect client = windowInfo(windowId).geometry;
+    click(client.x() + (left + width / 2) / 15, client.y() + (top + height / 2) / 15);
 }
 
 } // namespace wm::e2e

@@ -165,12 +165,17 @@ protected:
     // The items of a window's property as xprop shows them (atoms' names, numbers), none when
     // it has no such property; `format`, when given, is the one xprop shows it in ("32c").
     QStringList propertyItems(const QString& windowId, const QString& property, const QString& format = {}) const;
+    // The active window; empty while there is none.
     QString activeWindow() const;
-    // The window that has the keyboard focus on the X server.
+    // The window that has the keyboard focus on the X server; empty while none has it.
     QString keyboardFocus() const;
     // The window manager's stacking order, bottom first (_NET_CLIENT_LIST_STACKING).
     QStringList stacking() const;
     bool inFrontOf(const QString& window, const QString& other) const;
+    // Whether the window stands in front of the other on the X server itself: the top-level
+    // window holding it (the manager's frame, or itself) above the one holding the other, also
+    // under a manager that states no stacking order (dwm, twm, xmonad's default).
+    bool stacksInFrontOf(const QString& window, const QString& other) const;
     // Whether the window shows, is the active window and stands in front of the other.
     bool showsActiveInFrontOf(const QString& window, const QString& other) const;
     // Whether the window's _NET_WM_ICON holds the program icon at both of its sizes.
@@ -208,6 +213,13 @@ protected:
     // A click on the board, which covers the primary monitor: x, y from its top-left corner.
     void clickOnBoard(int x, int y) const;
     void pressKey(const QString& windowId, const QString& key) const;
+    // A key, and text typed key by key, as the user presses them: to the window that has
+    // the keyboard focus, wherever it is.
+    void pressKey(const QString& key) const;
+    void type(const QString& text) const;
+    // A click in the middle of a control of a window, by the control's layout rectangle in
+    // twips from the window's client area (15 per pixel).
+    void clickControl(const QString& windowId, int left, int top, int width, int height) const;
 
     // Runs an X client on the test's display; its stdout, or fails the test.
     QString runOnDisplay(const QString& program, const QStringList& arguments) const;

@@ -109,6 +109,23 @@ bool takesOnANewWindow(const QProcessEnvironment& environment)
 
 } // namespace
 
+const std::vector<const char*>& everyWindowManager()
+{
+    static const std::vector<QByteArray> names = [] {
+        std::vector<QByteArray> latin1;
+        for (const Command& command : commands)
+            latin1.push_back(command.name.toLatin1());
+        return latin1;
+    }();
+    static const std::vector<const char*> list = [] {
+        std::vector<const char*> pointers;
+        for (const QByteArray& name : names)
+            pointers.push_back(name.constData());
+        return pointers;
+    }();
+    return list;
+}
+
 WindowManager::WindowManager(const QString& name, const QProcessEnvironment& environment)
 {
     const Command& command = commandNamed(name);

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <vector>
+
 // A real window manager on a test's X display, as users run the program: it reparents,
 // frames, minimises and moves the program's windows.
 namespace wm::e2e {
@@ -38,5 +40,9 @@ private:
 
 // Names the instances of a test run under a table of window managers by the manager.
 using WindowManagerName = ParameterName;
+
+// Every window manager the tests know, by the name above: a test that must hold under each
+// runs over this list, and so under every manager added to it.
+const std::vector<const char*>& everyWindowManager();
 
 } // namespace wm::e2e

@@ -59,24 +59,18 @@ protected:
     static constexpr QPoint bookArea{769, 569};
     void clickBook() const { clickOnBoard(bookArea.x(), bookArea.y()); }
 
-    // A control of the question dialog by its layout rectangle in twips: a click in its middle.
-    void clickInDialog(const QString& dialog, int left, int top, int width, int height) const
-    {
-        const QRect client = windowInfo(dialog).geometry;
-        click(client.x() + (left + width / 2) / 15, client.y() + (top + height / 2) / 15);
-    }
-    void clickAsk(const QString& dialog) const { clickInDialog(dialog, 600, 3120, 1215, 495); }
-    void clickCancel(const QString& dialog) const { clickInDialog(dialog, 2880, 3120, 1215, 495); }
-    void clickRecordBox(const QString& dialog) const { clickInDialog(dialog, 600, 3720, 255, 255); }
+    void clickAsk(const QString& dialog) const { clickControl(dialog, 600, 3120, 1215, 495); }
+    void clickCancel(const QString& dialog) const { clickControl(dialog, 2880, 3120, 1215, 495); }
+    void clickRecordBox(const QString& dialog) const { clickControl(dialog, 600, 3720, 255, 255); }
 
     // Types into the question box, which a reopened dialog's focus may have left.
     void typeQuestion(const QString& dialog, const QString& question) const
     {
         const QString xdotool = QStringLiteral("xdotool");
         runOnDisplay(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
-        clickInDialog(dialog, 120, 720, 4335, 2295);
+        clickControl(dialog, 120, 720, 4335, 2295);
         runOnDisplay(xdotool, {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
-        runOnDisplay(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), question});
+        type(question);
     }
 
     // What the journal has gained since the test began.

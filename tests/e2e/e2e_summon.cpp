@@ -122,12 +122,6 @@ protected:
         const QPoint client = windowInfo(dialog).geometry.topLeft();
         click(client.x() + point.x(), client.y() + point.y());
     }
-
-    void type(const QString& text) const
-    {
-        runOnDisplay(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                 QStringLiteral("30"), text});
-    }
 };
 
 TEST_F(SummonEndToEnd, ACreatedSpiritStandsScrambledBeforeTheAtOfItsTier)
