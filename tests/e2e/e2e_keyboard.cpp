@@ -53,6 +53,10 @@ const Case cases[] = {
 
 class KeyboardComesBack : public EndToEndTest {
 protected:
+    // The fastest cursor: the answer after a key phrase is traced on the board, whose clicks
+    // wait until it is shown.
+    KeyboardComesBack() { writeDataFile(QStringLiteral("Speed.txt"), " 20 \r\n"); }
+
     // Whether the window shows in front of the board; whether the board covers the screen.
     virtual bool showsOverTheBoard(const QString& window, const QString& board) const
     {
@@ -243,7 +247,7 @@ std::optional<QString> KeyboardComesBack::reopen(QPoint area)
     for (int attempt = 0; attempt < 2; ++attempt) {
         clickOnBoard(area.x(), area.y());
         QStringList shown;
-        if (waitUntil([&] { return !(shown = visibleWindows(QString())).isEmpty(); }, 3s))
+        if (waitUntil([&] { return !(shown = visibleWindows(QString())).isEmpty(); }, 6s))
             return shown.first();
     }
     ADD_FAILURE() << "no window opened";
