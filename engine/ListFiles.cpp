@@ -33,12 +33,29 @@ QString getSpiritListFile(const QString& level)
     return QString();
 }
 
-ListEntryReader::ListEntryReader(const QString& relativePath) : path(programPath(relativePath)), fields(path) {}
+ListEntryReader::ListEntryReader(const QString& relativePath)
+    : path(programPath(relativePath)), fields(path), endBytes(encodeDataLine(listEnd, fields.encoding()))
+{
+}
 
 bool ListEntryReader::next(QString& entry)
 {
+    readField();
+    entry = fields.field();
+    return entry != listEnd;
+}
+
+bool ListEntryReader::next()
+{
+    readField();
+    // The stored bytes of a field read as "@" are the encoding's "@", and no other field's are.
+    return stored() != QByteArrayView(endBytes);
+}
+
+void ListEntryReader::readField()
+{
     try {
-        entry = fields.readField();
+        fields.nextField();
     } catch (const DataError& error) {
         // The reading stops only at a field that is exactly "@": an "@" with blanks after it
         // (a hand edit) ends no list either, so the message says what is missing.
@@ -50,7 +67,6 @@ bool ListEntryReader::next(QString& entry)
                                                                    "only with its byte-order mark")
                                           : noEnd);
     }
-    return entry != listEnd;
 }
 
 ListFile readListFile(const QString& relativePath)
@@ -58,7 +74,7 @@ ListFile readListFile(const QString& relativePath)
     ListEntryReader reader(relativePath);
     ListFile list{{}, {}, reader.encoding()};
     for (QString entry; reader.next(entry);) {
-        list.storedEntries.append(reader.storedBytes(entry));
+        list.storedEntries.append(reader.stored().toByteArray());
         list.entries.append(entry);
     }
     return list;

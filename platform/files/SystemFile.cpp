@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace wm {
@@ -21,6 +22,49 @@ int writeAll(int fd, QByteArrayView bytes)
         if (written == 0)
             return EIO;
         done += written;
+    }
+    return 0;
+}
+
+qint64 sizeOf(const BytePieces& pieces)
+{
+    qint64 size = 0;
+    for (const QByteArrayView piece : pieces)
+        size += piece.size();
+    return size;
+}
+
+int writePieces(int fd, const BytePieces& pieces, qint64 from, qint64 to)
+{
+    // The place written next: a piece, and an offset in it.
+    qsizetype piece = 0;
+    qint64 offset = from;
+    const auto advance = [&] {
+        while (piece < pieces.size() && offset >= pieces[piece].size())
+            offset -= pieces[piece++].size();
+    };
+    advance();
+    for (qint64 left = to - from; left > 0;) {
+        constexpr int batchSize = 1024; // IOV_MAX on Linux
+        iovec batch[batchSize];
+        int count = 0;
+        qint64 batched = 0;
+        for (qsizetype p = piece; p < pieces.size() && count < batchSize && batched < left; ++p) {
+            const qint64 skip = p == piece ? offset : 0;
+            const qint64 size = std::min<qint64>(pieces[p].size() - skip, left - batched);
+            batch[count++] = {const_cast<char*>(pieces[p].data() + skip), static_cast<size_t>(size)};
+            batched += size;
+        }
+        const ssize_t written = ::writev(fd, batch, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        left -= written;
+        offset += written;
+        advance();
     }
     return 0;
 }
