@@ -4,6 +4,9 @@
 #include "platform/files/DataFile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace wm {
@@ -22,6 +25,25 @@ template <typename Char, typename Ends>
 qsizetype runEnd(const Char* chars, qsizetype size, qsizetype position, Ends ends)
 {
     return std::find_if(chars + position, chars + size, ends) - chars;
+}
+
+// The same for an unquoted part: in bytes, eight at a time while none of them ends it.
+template <typename Char>
+qsizetype unquotedPartEnd(const Char* chars, qsizetype size, qsizetype position)
+{
+    if constexpr (std::is_same_v<Char, char>) {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        const auto holds = [](std::uint64_t word, char c) {
+            const std::uint64_t differs = word ^ (ones * static_cast<unsigned char>(c));
+            return (differs - ones) & ~differs & (ones << 7); // nonzero when a byte of word is c
+        };
+        for (std::uint64_t word; position + 8 <= size; position += 8) {
+            std::memcpy(&word, chars + position, 8);
+            if (holds(word, ',') | holds(word, '\r') | holds(word, '\n'))
+                break;
+        }
+    }
+    return runEnd(chars, size, position, [](Char c) { return c == u',' || isLineEnd(c); });
 }
 
 } // namespace
@@ -60,7 +82,7 @@ void ListFieldReader::scanField(const Char* chars, qsizetype size)
             ++position;
     }
     const qsizetype from = position;
-    position = runEnd(chars, size, position, [](Char c) { return c == u',' || isLineEnd(c); });
+    position = unquotedPartEnd(chars, size, position);
     unquoted = {from, position};
 
     fieldFollowsComma = position < size && chars[position] == u',';
@@ -79,10 +101,16 @@ void ListFieldReader::nextField()
     if (!onBytes) {
         scanField(text.constData(), text.size());
         fieldOneByte = oneByteLines.contain(fieldStart);
-        return;
+        return; // storedOffset stays -1: the stored bytes are made from the text
     }
     scanField(bytes.constData(), bytes.size());
     fieldOneByte = !allUtf8 && onOneByteLine(fieldStart);
+    // Where one part is empty the other is the field, as the file holds it.
+    const Part part = quoted.size() > 0 ? quoted : unquoted;
+    const bool onePart = quoted.size() == 0 || unquoted.size() == 0;
+    storedOffset = onePart && storedAsItIs(QByteArrayView(bytes).sliced(part.begin, part.size()), fieldOneByte)
+                       ? part.begin
+                       : -1;
 }
 
 bool ListFieldReader::onOneByteLine(qsizetype at)
@@ -118,18 +146,8 @@ QString ListFieldReader::field() const
     return partText(quoted) + partText(unquoted);
 }
 
-qsizetype ListFieldReader::storedFieldOffset() const
+QByteArrayView ListFieldReader::madeStoredField()
 {
-    if (!onBytes || (quoted.size() > 0 && unquoted.size() > 0))
-        return -1;
-    const Part part = quoted.size() > 0 ? quoted : unquoted;
-    return storedAsItIs(QByteArrayView(bytes).sliced(part.begin, part.size()), fieldOneByte) ? part.begin : -1;
-}
-
-QByteArrayView ListFieldReader::storedField()
-{
-    if (const qsizetype offset = storedFieldOffset(); offset >= 0)
-        return QByteArrayView(bytes).sliced(offset, quoted.size() + unquoted.size());
     madeField = encodeAsRead(field(), fieldOneByte, textEncoding);
     return madeField;
 }

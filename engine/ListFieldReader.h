@@ -41,9 +41,13 @@ public:
     // The bytes the file holds the field read last in (quotes not included), to be written on a
     // line of its own (encodeAsRead): a view of fileBytes() at storedFieldOffset() where the
     // file holds them as such, else of bytes kept until the next field.
-    QByteArrayView storedField();
+    QByteArrayView storedField()
+    {
+        return storedOffset >= 0 ? QByteArrayView(bytes).sliced(storedOffset, quoted.size() + unquoted.size())
+                                 : madeStoredField();
+    }
     // Where in fileBytes() storedField() lies, or -1 when it does not lie there.
-    qsizetype storedFieldOffset() const;
+    qsizetype storedFieldOffset() const { return storedOffset; }
     const QByteArray& fileBytes() const { return bytes; }
 
     QString readField()
@@ -71,6 +75,7 @@ private:
     void scanField(const Char* chars, qsizetype size);
     // Whether the line that a position of the bytes lies in is read in the code page.
     bool onOneByteLine(qsizetype at);
+    QByteArrayView madeStoredField();
 
     QString filePath;
     TextEncoding textEncoding = TextEncoding::Utf8;
@@ -93,6 +98,8 @@ private:
     qsizetype fieldStart = 0;
     Part quoted, unquoted;
     bool fieldOneByte = false;
+    // Where its stored bytes lie in the bytes (-1: made in madeField when asked for).
+    qsizetype storedOffset = -1;
     QByteArray madeField;
 };
 

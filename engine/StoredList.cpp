@@ -6,22 +6,41 @@
 #include "platform/files/SystemFile.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace wm {
 namespace {
 
-// Adds bytes to the pieces of a file, joined to the last piece where they follow it in memory:
-// the entries of a list that the file holds one to a line, each with its line end, become one
-// piece from one entry taken to the next.
-void addPiece(BytePieces& pieces, QByteArrayView bytes)
-{
-    if (bytes.isEmpty())
-        return;
-    if (!pieces.isEmpty() && pieces.last().data() + pieces.last().size() == bytes.data())
-        pieces.last() = QByteArrayView(pieces.last().data(), pieces.last().size() + bytes.size());
-    else
-        pieces.append(bytes);
-}
+// The pieces of a file's new bytes, added one after the other: bytes that follow the last ones
+// in memory join them, so that the entries of a list that the file holds one to a line, each
+// with its line end, become one piece from one entry taken to the next.
+class JoinedPieces {
+public:
+    explicit JoinedPieces(BytePieces& pieces) : pieces(pieces) {}
+    ~JoinedPieces() { endRun(); }
+    JoinedPieces(const JoinedPieces&) = delete;
+    JoinedPieces& operator=(const JoinedPieces&) = delete;
+
+    void add(QByteArrayView bytes)
+    {
+        if (bytes.data() != runEnd) {
+            endRun();
+            runBegin = bytes.data();
+        }
+        runEnd = bytes.data() + bytes.size();
+    }
+
+private:
+    void endRun()
+    {
+        if (runEnd != runBegin)
+            pieces.append(QByteArrayView(runBegin, runEnd - runBegin));
+    }
+
+    BytePieces& pieces;
+    const char* runBegin = nullptr;
+    const char* runEnd = nullptr;
+};
 
 } // namespace
 
@@ -90,20 +109,26 @@ void StoredList::rewrite(ListEnding ending) &&
         listEndLines += lineEnd;
 
     BytePieces pieces(1); // the byte-order mark's place
-    const QByteArrayView fileLines(fileBytes);
-    auto gone = taken.cbegin();
-    for (qsizetype place = 0; place < entries.size(); ++place) {
-        if (gone != taken.cend() && *gone == place) {
-            ++gone;
-            continue;
+    {
+        JoinedPieces joined(pieces);
+        const qsizetype fileSize = fileBytes.size();
+        auto gone = taken.cbegin();
+        for (qsizetype place = 0; place < entries.size(); ++place) {
+            if (gone != taken.cend() && *gone == place) {
+                ++gone;
+                continue;
+            }
+            const Span span = entries[place];
+            joined.add(bytesOf(span));
+            // The line end the file has after the entry, where it is the one written.
+            const bool endInFile = span.end + lineEnd.size() <= fileSize
+                                   && std::memcmp(fileBytes.constData() + span.end, lineEnd.constData(),
+                                                  lineEnd.size()) == 0;
+            joined.add(endInFile ? QByteArrayView(fileBytes.constData() + span.end, lineEnd.size())
+                                 : QByteArrayView(lineEnd));
         }
-        const Span span = entries[place];
-        addPiece(pieces, bytesOf(span));
-        // The line end the file has after the entry, where it is the one written.
-        const bool endInFile = span.end < fileBytes.size() && fileLines.sliced(span.end).startsWith(lineEnd);
-        addPiece(pieces, endInFile ? fileLines.sliced(span.end, lineEnd.size()) : QByteArrayView(lineEnd));
+        joined.add(listEndLines);
     }
-    addPiece(pieces, listEndLines);
 
     // The mark depends on the first line kept: its bytes, up to its line end, which no mark holds.
     const QByteArray mark = byteOrderMark(encoding, pieces[1]);

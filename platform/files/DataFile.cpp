@@ -193,7 +193,7 @@ QByteArray readDataFile(const QString& path)
     struct stat status {};
     const OpenFile file = openForReading(path, status);
     QByteArray bytes;
-    bytes.reserve(status.st_size);
+    bytes.reserve(status.st_size + 1); // a byte more, where the read finds the end
     if (readAll(file.get(), bytes) != 0)
         throw DataError(Failure::DeviceIoError, path);
     return bytes;

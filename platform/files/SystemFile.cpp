@@ -71,16 +71,21 @@ int writePieces(int fd, const BytePieces& pieces, qint64 from, qint64 to)
 
 int readAll(int fd, QByteArray& into)
 {
-    char buffer[65536];
+    // Read straight into the array's room (a caller that knows the size reserves it, and a byte
+    // more to find the end without growing), growing it only for a file longer than that.
     for (;;) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, into.size());
+        const qsizetype start = into.size();
+        if (into.capacity() == start)
+            into.reserve(start + std::max<qsizetype>(65536, start / 2));
+        into.resize(into.capacity());
+        const ssize_t got = ::pread(fd, into.data() + start, static_cast<size_t>(into.size() - start), start);
+        into.truncate(start + std::max<ssize_t>(got, 0));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return errno;
         if (got == 0)
             return 0;
-        into.append(buffer, got);
     }
 }
 

@@ -19,7 +19,8 @@ qint64 sizeOf(const BytePieces& pieces);
 // a call, retrying short and interrupted writes. 0, or the errno of the failure.
 int writePieces(int fd, const BytePieces& pieces, qint64 from, qint64 to);
 // Reads a whole open file, from its start whatever its position, into an empty byte array,
-// retrying interrupted reads. 0 when everything was read, else the errno of the failure.
+// retrying interrupted reads: straight into the room reserved in it. 0 when everything was
+// read, else the errno of the failure.
 int readAll(int fd, QByteArray& into);
 // Appends to into up to count bytes of an open file from offset on (fewer at its end),
 // retrying short and interrupted reads. 0 when they were read, else the errno of the failure.
