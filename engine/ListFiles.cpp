@@ -124,10 +124,23 @@ void checkSummonList()
     // Winning writes name " ! " description, so a summon-list name part ends with a blank.
     // The matches are counted first: a list without its "@" touches no window.
     const QString key = spirit.name + u' ';
-    int matches = 0;
     ListEntryReader reader(summonListFile);
-    for (QString entry; reader.next(entry);)
-        matches += getSpiritName(entry) == key ? 1 : 0;
+    // Stored bytes of any encoding but UTF-16 read as UTF-8 or in the code page, where each
+    // character is one byte: a name part of the key's text has the bytes before the first "!"
+    // (or all of them) in one of the two lengths, and only such entries are decoded.
+    const bool byLength = reader.encoding() != TextEncoding::Utf16LE && reader.encoding() != TextEncoding::Utf16BE;
+    const qsizetype utf8Length = key.toUtf8().size();
+    int matches = 0;
+    while (reader.next()) {
+        const QByteArrayView stored = reader.stored();
+        if (byLength) {
+            const qsizetype bang = stored.indexOf('!');
+            const qsizetype nameLength = bang < 0 ? stored.size() : bang;
+            if (nameLength != utf8Length && nameLength != key.size())
+                continue;
+        }
+        matches += getSpiritName(decodeAsRead(stored, reader.encoding())) == key ? 1 : 0;
+    }
     for (; matches > 0; --matches)
         engineWindows().disableFightButton();
 }
