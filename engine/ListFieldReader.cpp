@@ -4,6 +4,7 @@
 #include "platform/files/DataFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -39,8 +40,14 @@ qsizetype unquotedPartEnd(const Char* chars, qsizetype size, qsizetype position)
         };
         for (std::uint64_t word; position + 8 <= size; position += 8) {
             std::memcpy(&word, chars + position, 8);
-            if (holds(word, ',') | holds(word, '\r') | holds(word, '\n'))
-                break;
+            const std::uint64_t found = holds(word, ',') | holds(word, '\r') | holds(word, '\n');
+            if (found == 0)
+                continue;
+            // The lowest bit found marks the first such byte exactly (a false mark comes only
+            // after a true one), and its place in memory is that in a little-endian word.
+            if constexpr (std::endian::native == std::endian::little)
+                return position + std::countr_zero(found) / 8;
+            break;
         }
     }
     return runEnd(chars, size, position, [](Char c) { return c == u',' || isLineEnd(c); });

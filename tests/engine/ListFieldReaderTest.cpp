@@ -99,6 +99,23 @@ std::vector<FoundField> everyField(const QString& path, ListFieldReader::Scan sc
     }
 }
 
+// Fields of every length from 0 to 19 bytes, some with two-byte characters, each ended by a
+// comma, CR LF, LF or CR in turn: the bytes are searched several at a time, and a field ends at
+// each place of such a run.
+FieldCase fieldsOfEveryLength()
+{
+    FieldCase c{"FieldsOfEveryLength", {}, {}};
+    const char* const ends[] = {",", "\r\n", "\n", "\r"};
+    for (int length = 0; length < 20; ++length) {
+        const char letter = static_cast<char>('a' + length);
+        const bool accented = length % 3 == 2;
+        c.bytes += (accented ? "\xC3\xA9" + QByteArray(length - 2, letter) : QByteArray(length, letter)) + ends[length % 4];
+        c.fields.append(accented ? QStringLiteral(u"\u00E9") + QString(length - 2, QLatin1Char(letter))
+                                 : QString(length, QLatin1Char(letter)));
+    }
+    return c;
+}
+
 class BytesAndText : public ::testing::TestWithParam<FieldCase> {
 protected:
     TempProgramFolder folder;
@@ -154,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"@", "@ ", "@ ", "@", "after", "the", "@"}},
         FieldCase{"NulBytesAndControlCharacters", QByteArray("a\0b\x01\r\n\x7F,\x81\x8D\r\n", 12),
                   {QString::fromLatin1("a\0b\x01", 4), "\x7F", QStringLiteral(u"\u0081\u008D")}},
-        FieldCase{"CommaAtTheEndAndNoLastLineEnd", "a,b,", {"a", "b", ""}}),
+        FieldCase{"CommaAtTheEndAndNoLastLineEnd", "a,b,", {"a", "b", ""}}, fieldsOfEveryLength()),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NumberCase {
