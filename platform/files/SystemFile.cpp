@@ -44,27 +44,40 @@ int writePieces(int fd, const BytePieces& pieces, qint64 from, qint64 to)
             offset -= pieces[piece++].size();
     };
     advance();
+    // Where the file is written, and from where its bytes are not on their way to the disk yet.
+    constexpr qint64 writebackStep = qint64(64) << 20;
+    off_t written = ::lseek(fd, 0, SEEK_CUR);
+    off_t notOnItsWay = written;
     for (qint64 left = to - from; left > 0;) {
         constexpr int batchSize = 1024; // IOV_MAX on Linux
         iovec batch[batchSize];
         int count = 0;
         qint64 batched = 0;
-        for (qsizetype p = piece; p < pieces.size() && count < batchSize && batched < left; ++p) {
+        const qint64 limit = std::min(left, writebackStep);
+        for (qsizetype p = piece; p < pieces.size() && count < batchSize && batched < limit; ++p) {
             const qint64 skip = p == piece ? offset : 0;
-            const qint64 size = std::min<qint64>(pieces[p].size() - skip, left - batched);
+            const qint64 size = std::min<qint64>(pieces[p].size() - skip, limit - batched);
             batch[count++] = {const_cast<char*>(pieces[p].data() + skip), static_cast<size_t>(size)};
             batched += size;
         }
-        const ssize_t written = ::writev(fd, batch, count);
-        if (written < 0 && errno == EINTR)
+        const ssize_t now = ::writev(fd, batch, count);
+        if (now < 0 && errno == EINTR)
             continue;
-        if (written < 0)
+        if (now < 0)
             return errno;
-        if (written == 0)
+        if (now == 0)
             return EIO;
-        left -= written;
-        offset += written;
+        left -= now;
+        offset += now;
         advance();
+        // Each stretch written starts on its way to the disk at once, while the next is
+        // written, so that the sync that follows has little left to do. A failure here shows
+        // in that sync.
+        written += now;
+        if (notOnItsWay >= 0 && written - notOnItsWay >= writebackStep) {
+            ::sync_file_range(fd, notOnItsWay, written - notOnItsWay, SYNC_FILE_RANGE_WRITE);
+            notOnItsWay = written;
+        }
     }
     return 0;
 }

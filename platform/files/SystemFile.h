@@ -16,7 +16,8 @@ int writeAll(int fd, QByteArrayView bytes);
 using BytePieces = QList<QByteArrayView>;
 qint64 sizeOf(const BytePieces& pieces);
 // Writes the bytes from from up to to of pieces to an open file at its position, many pieces
-// a call, retrying short and interrupted writes. 0, or the errno of the failure.
+// a call, retrying short and interrupted writes, for a file synced next: each 64 MiB written
+// start their way to the disk at once. 0, or the errno of the failure.
 int writePieces(int fd, const BytePieces& pieces, qint64 from, qint64 to);
 // Reads a whole open file, from its start whatever its position, into an empty byte array,
 // retrying interrupted reads: straight into the room reserved in it. 0 when everything was
