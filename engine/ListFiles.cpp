@@ -33,12 +33,29 @@ QString getSpiritListFile(const QString& level)
     return QString();
 }
 
-ListEntryReader::ListEntryReader(const QString& relativePath) : path(programPath(relativePath)), fields(path) {}
+ListEntryReader::ListEntryReader(const QString& relativePath)
+    : path(programPath(relativePath)), fields(path), endBytes(encodeDataLine(listEnd, fields.encoding()))
+{
+}
 
 bool ListEntryReader::next(QString& entry)
 {
+    readField();
+    entry = fields.field();
+    return entry != listEnd;
+}
+
+bool ListEntryReader::next()
+{
+    readField();
+    // The stored bytes of a field read as "@" are the encoding's "@", and no other field's are.
+    return stored() != QByteArrayView(endBytes);
+}
+
+void ListEntryReader::readField()
+{
     try {
-        entry = fields.readField();
+        fields.nextField();
     } catch (const DataError& error) {
         // The reading stops only at a field that is exactly "@": an "@" with blanks after it
         // (a hand edit) ends no list either, so the message says what is missing.
@@ -50,7 +67,6 @@ bool ListEntryReader::next(QString& entry)
                                                                    "only with its byte-order mark")
                                           : noEnd);
     }
-    return entry != listEnd;
 }
 
 ListFile readListFile(const QString& relativePath)
@@ -58,7 +74,7 @@ ListFile readListFile(const QString& relativePath)
     ListEntryReader reader(relativePath);
     ListFile list{{}, {}, reader.encoding()};
     for (QString entry; reader.next(entry);) {
-        list.storedEntries.append(reader.storedBytes(entry));
+        list.storedEntries.append(reader.stored().toByteArray());
         list.entries.append(entry);
     }
     return list;
@@ -108,10 +124,23 @@ void checkSummonList()
     // Winning writes name " ! " description, so a summon-list name part ends with a blank.
     // The matches are counted first: a list without its "@" touches no window.
     const QString key = spirit.name + u' ';
-    int matches = 0;
     ListEntryReader reader(summonListFile);
-    for (QString entry; reader.next(entry);)
-        matches += getSpiritName(entry) == key ? 1 : 0;
+    // Stored bytes of any encoding but UTF-16 read as UTF-8 or in the code page, where each
+    // character is one byte: a name part of the key's text has the bytes before the first "!"
+    // (or all of them) in one of the two lengths, and only such entries are decoded.
+    const bool byLength = reader.encoding() != TextEncoding::Utf16LE && reader.encoding() != TextEncoding::Utf16BE;
+    const qsizetype utf8Length = key.toUtf8().size();
+    int matches = 0;
+    while (reader.next()) {
+        const QByteArrayView stored = reader.stored();
+        if (byLength) {
+            const qsizetype bang = stored.indexOf('!');
+            const qsizetype nameLength = bang < 0 ? stored.size() : bang;
+            if (nameLength != utf8Length && nameLength != key.size())
+                continue;
+        }
+        matches += getSpiritName(decodeAsRead(stored, reader.encoding())) == key ? 1 : 0;
+    }
     for (; matches > 0; --matches)
         engineWindows().disableFightButton();
 }

@@ -34,14 +34,22 @@ public:
     // Reads the next entry into entry; false at the "@". A list that ends before its "@"
     // throws "Input past end of file", saying that no "@" line ends the list.
     bool next(QString& entry);
-    // The bytes the file holds entry, the one read last, in, to be written on a line of its
-    // own (platform/files/DataFile.h, encodeAsRead).
-    QByteArray storedBytes(const QString& entry) const { return fields.lastFieldBytes(entry); }
+    // The same without decoding the entry: stored() and storedOffset() tell its bytes.
+    bool next();
+    // The bytes the file holds the entry read last in, to be written on a line of its own
+    // (platform/files/DataFile.h, encodeAsRead), and where they lie in fileBytes(), or -1 when
+    // they were made for it (ListFieldReader::storedField).
+    QByteArrayView stored() { return fields.storedField(); }
+    qsizetype storedOffset() const { return fields.storedFieldOffset(); }
+    const QByteArray& fileBytes() const { return fields.fileBytes(); }
     TextEncoding encoding() const { return fields.encoding(); }
 
 private:
+    void readField();
+
     QString path;
     ListFieldReader fields;
+    QByteArray endBytes;
 };
 
 // The list file at a relative path, whole; failures as ListEntryReader's. Lists of any length

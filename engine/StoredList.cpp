@@ -3,17 +3,44 @@
 #include "engine/ListFiles.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/SystemFile.h"
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 namespace wm {
 namespace {
 
-// The longest byte-order mark, UTF-8's: the mark depends on the first line that a rewrite
-// keeps, so its room is kept before the lines, where a mark of any encoding fits.
-constexpr qsizetype markRoom = 3;
+// The pieces of a file's new bytes, added one after the other: bytes that follow the last ones
+// in memory join them, so that the entries of a list that the file holds one to a line, each
+// with its line end, become one piece from one entry taken to the next.
+class JoinedPieces {
+public:
+    explicit JoinedPieces(BytePieces& pieces) : pieces(pieces) {}
+    ~JoinedPieces() { endRun(); }
+    JoinedPieces(const JoinedPieces&) = delete;
+    JoinedPieces& operator=(const JoinedPieces&) = delete;
+
+    void add(QByteArrayView bytes)
+    {
+        if (bytes.data() != runEnd) {
+            endRun();
+            runBegin = bytes.data();
+        }
+        runEnd = bytes.data() + bytes.size();
+    }
+
+private:
+    void endRun()
+    {
+        if (runEnd != runBegin)
+            pieces.append(QByteArrayView(runBegin, runEnd - runBegin));
+    }
+
+    BytePieces& pieces;
+    const char* runBegin = nullptr;
+    const char* runEnd = nullptr;
+};
 
 } // namespace
 
@@ -21,76 +48,92 @@ StoredList::StoredList(const QString& relativePath) : relativePath(relativePath)
 {
     ListEntryReader reader(relativePath);
     encoding = reader.encoding();
-    lineEnd = encodeDataLine(QStringLiteral("\r\n"), encoding);
-    lines = QByteArray(markRoom, '\0');
-    lineStarts.append(lines.size());
-    for (QString entry; reader.next(entry);) {
-        lines += reader.storedBytes(entry);
-        lines += lineEnd;
-        lineStarts.append(lines.size());
+    fileBytes = reader.fileBytes();
+    while (reader.next()) {
+        if (const qsizetype offset = reader.storedOffset(); offset >= 0)
+            entries.append({offset, offset + reader.stored().size()});
+        else
+            appendStored(reader.stored());
     }
 }
 
-qsizetype StoredList::lineOf(qsizetype i) const
+void StoredList::appendStored(QByteArrayView stored)
 {
-    // Each line taken at or before the place found so far moves it one further.
-    qsizetype line = i;
+    const qsizetype begin = fileBytes.size() + madeBytes.size();
+    madeBytes += stored;
+    entries.append({begin, begin + stored.size()});
+}
+
+QByteArrayView StoredList::bytesOf(Span span) const
+{
+    const bool inFile = span.begin < fileBytes.size();
+    const qsizetype at = inFile ? span.begin : span.begin - fileBytes.size();
+    return QByteArrayView(inFile ? fileBytes : madeBytes).sliced(at, span.end - span.begin);
+}
+
+qsizetype StoredList::placeOf(qsizetype i) const
+{
+    // Each place taken at or before the place found so far moves it one further.
+    qsizetype place = i;
     for (const qsizetype gone : taken) {
-        if (gone > line)
+        if (gone > place)
             break;
-        ++line;
+        ++place;
     }
-    return line;
+    return place;
 }
 
 QString StoredList::entry(qsizetype i) const
 {
-    const qsizetype line = lineOf(i);
-    const qsizetype start = lineStarts[line];
-    return decodeAsRead(QByteArrayView(lines).sliced(start, lineStarts[line + 1] - lineEnd.size() - start), encoding);
+    return decodeAsRead(bytesOf(entries[placeOf(i)]), encoding);
 }
 
 QString StoredList::take(qsizetype i)
 {
     QString text = entry(i);
-    const qsizetype line = lineOf(i);
-    taken.insert(std::lower_bound(taken.cbegin(), taken.cend(), line), line);
+    const qsizetype place = placeOf(i);
+    taken.insert(std::lower_bound(taken.cbegin(), taken.cend(), place), place);
     return text;
 }
 
 void StoredList::append(const QString& entry)
 {
-    lines += encodeDataLine(entry, encoding);
-    lines += lineEnd;
-    lineStarts.append(lines.size());
+    appendStored(encodeDataLine(entry, encoding));
 }
 
 void StoredList::rewrite(ListEnding ending) &&
 {
-    // The lines kept move up over those taken, run by run.
-    if (!taken.isEmpty()) {
-        char* const bytes = lines.data();
-        qsizetype end = lineStarts[taken.first()];
-        for (qsizetype t = 0; t < taken.size(); ++t) {
-            const qsizetype from = lineStarts[taken[t] + 1];
-            const qsizetype to = t + 1 < taken.size() ? lineStarts[taken[t + 1]] : lines.size();
-            std::memmove(bytes + end, bytes + from, to - from);
-            end += to - from;
-        }
-        lines.truncate(end);
-    }
-    lines += encodeDataLine(listEnd, encoding);
-    lines += lineEnd;
+    const QByteArray lineEnd = encodeDataLine(QStringLiteral("\r\n"), encoding);
+    QByteArray listEndLines = encodeDataLine(listEnd, encoding) + lineEnd;
     if (ending == ListEnding::EmptyLineAfterEnd)
-        lines += lineEnd;
+        listEndLines += lineEnd;
 
-    const QByteArray mark = byteOrderMark(encoding, QByteArrayView(lines).sliced(markRoom));
-    if (mark.size() > markRoom)
-        throw std::logic_error("a byte-order mark longer than the room kept for it");
-    const qsizetype start = markRoom - mark.size();
-    std::memcpy(lines.data() + start, mark.constData(), mark.size());
-    replaceFileAtomically(programPath(relativePath),
-                          QByteArray::fromRawData(lines.constData() + start, lines.size() - start));
+    BytePieces pieces(1); // the byte-order mark's place
+    {
+        JoinedPieces joined(pieces);
+        const qsizetype fileSize = fileBytes.size();
+        auto gone = taken.cbegin();
+        for (qsizetype place = 0; place < entries.size(); ++place) {
+            if (gone != taken.cend() && *gone == place) {
+                ++gone;
+                continue;
+            }
+            const Span span = entries[place];
+            joined.add(bytesOf(span));
+            // The line end the file has after the entry, where it is the one written.
+            const bool endInFile = span.end + lineEnd.size() <= fileSize
+                                   && std::memcmp(fileBytes.constData() + span.end, lineEnd.constData(),
+                                                  lineEnd.size()) == 0;
+            joined.add(endInFile ? QByteArrayView(fileBytes.constData() + span.end, lineEnd.size())
+                                 : QByteArrayView(lineEnd));
+        }
+        joined.add(listEndLines);
+    }
+
+    // The mark depends on the first line kept: its bytes, up to its line end, which no mark holds.
+    const QByteArray mark = byteOrderMark(encoding, pieces[1]);
+    pieces.first() = mark;
+    replaceFileAtomically(programPath(relativePath), pieces);
 }
 
 } // namespace wm

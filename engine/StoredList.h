@@ -12,19 +12,20 @@ namespace wm {
 // list that Create rewrites), or with the "@" line itself (a tier list that keeps a spirit).
 enum class ListEnding { EmptyLineAfterEnd, AtEnd };
 
-// A list file held in memory for an edit, as the file stores it: the bytes of every entry,
-// each followed by the line end of the file's encoding, back to back in one buffer, so that a
-// rewrite writes each entry the edit leaves alone byte for byte as it was read, and an edit of
-// a long list costs a few bytes per entry beyond the file's own. An entry's text is decoded
-// only when it is asked for. Entries count from 0 in file order, among those the edit has not
-// taken.
+// A list file held in memory for an edit, as the file stores it: the file's bytes as read, and
+// for each entry where its stored bytes lie, in the file's bytes where the file holds them as
+// a line of its own would (as nearly all entries are), else in bytes made for it. A rewrite
+// writes each entry the edit leaves alone byte for byte as it was read, straight from those
+// bytes, and an edit of a long list costs 16 bytes per entry beyond the file's own. An entry's
+// text is decoded only when it is asked for. Entries count from 0 in file order, among those
+// the edit has not taken.
 class StoredList {
 public:
     // Reads the list file at a relative path (engine/ListFiles.h, ListEntryReader: its
     // failures, with the file unchanged).
     explicit StoredList(const QString& relativePath);
 
-    qsizetype size() const { return lineStarts.size() - 1 - taken.size(); }
+    qsizetype size() const { return entries.size() - taken.size(); }
     // Entry i as the list reads it.
     QString entry(qsizetype i) const;
     // Removes entry i and returns it.
@@ -34,21 +35,26 @@ public:
 
     // Rewrites the file: its byte-order mark, the entries, the "@" line and the ending,
     // replacing it in one step (platform/files/AtomicFile.h): a failure leaves the old list
-    // whole. The buffer becomes the new file's bytes, so the list is spent.
+    // whole. The list is spent.
     void rewrite(ListEnding ending) &&;
 
 private:
-    // The place in lineStarts of entry i.
-    qsizetype lineOf(qsizetype i) const;
+    // Where an entry's stored bytes lie: [begin, end) of fileBytes, or, from fileBytes.size()
+    // on, of madeBytes.
+    struct Span {
+        qsizetype begin, end;
+    };
+    QByteArrayView bytesOf(Span span) const;
+    // The place in entries of entry i.
+    qsizetype placeOf(qsizetype i) const;
+    void appendStored(QByteArrayView stored);
 
     QString relativePath;
     TextEncoding encoding;
-    QByteArray lineEnd;
-    // Room for the byte-order mark, then the lines.
-    QByteArray lines;
-    // Where each line begins in lines, and at the end where the last one ends.
-    QList<qsizetype> lineStarts;
-    // The lines taken, in ascending order: an edit takes a few, so a removal costs nothing
+    QByteArray fileBytes;
+    QByteArray madeBytes;
+    QList<Span> entries;
+    // The places taken, in ascending order: an edit takes a few, so a removal costs nothing
     // in the list's length.
     QList<qsizetype> taken;
 };

@@ -18,25 +18,37 @@ namespace wm {
 namespace {
 
 // Writes bytes over an open file from its start and cuts it to their size: 0, or the errno.
-int overwriteFile(int fd, QByteArrayView bytes)
+int overwriteFile(int fd, const BytePieces& bytes)
 {
-    const qsizetype half = bytes.size() / 2;
+    const qint64 size = sizeOf(bytes);
     if (::lseek(fd, 0, SEEK_SET) != 0)
         return errno;
-    if (const int error = writeAll(fd, bytes.first(half)); error != 0)
+    if (const int error = writePieces(fd, bytes, 0, size / 2); error != 0)
         return error;
     if (atomicFaultAt(AtomicStep::HalfRewritten))
         return EIO;
-    if (const int error = writeAll(fd, bytes.sliced(half)); error != 0)
+    if (const int error = writePieces(fd, bytes, size / 2, size); error != 0)
         return error;
-    return ::ftruncate(fd, bytes.size()) == 0 ? 0 : errno;
+    return ::ftruncate(fd, size) == 0 ? 0 : errno;
 }
 
 } // namespace
 
-PendingReplacement::PendingReplacement(const QString& path, const QByteArray& bytes) : shownPath(path)
+PendingReplacement::PendingReplacement(const QString& path, const QByteArray& bytes)
+    : shownPath(path), givenBytes(bytes), newBytes{givenBytes}
 {
-    if (const int error = findFinalTarget(QFile::encodeName(path), file); error != 0)
+    prepare();
+}
+
+PendingReplacement::PendingReplacement(const QString& path, const BytePieces& pieces)
+    : shownPath(path), newBytes(pieces)
+{
+    prepare();
+}
+
+void PendingReplacement::prepare()
+{
+    if (const int error = findFinalTarget(QFile::encodeName(shownPath), file); error != 0)
         fail(error);
     putBackLeftOverCopies(file, shownPath);
     // An old file must be one the user may write, as a plain open for writing would ask;
@@ -51,11 +63,10 @@ PendingReplacement::PendingReplacement(const QString& path, const QByteArray& by
     try {
         createTemporary(!old);
         if (!old || (oldInfo.st_nlink == 1 && takeFileAttributes(old.get(), oldInfo, temporary.get()))) {
-            writeTemporary(bytes);
+            writeTemporary();
             return;
         }
         inPlace = std::move(old);
-        newBytes = bytes;
         keepOldBytes(oldInfo);
     } catch (...) {
         if (temporary)
@@ -122,12 +133,12 @@ void PendingReplacement::reach(AtomicStep step, int error) const
 }
 
 // Written whole and synced.
-void PendingReplacement::writeTemporary(QByteArrayView bytes)
+void PendingReplacement::writeTemporary()
 {
     reach(AtomicStep::TemporaryCreated, 0);
-    const qsizetype half = bytes.size() / 2;
-    reach(AtomicStep::HalfWritten, writeAll(temporary.get(), bytes.first(half)));
-    reach(AtomicStep::Written, writeAll(temporary.get(), bytes.sliced(half)));
+    const qint64 size = sizeOf(newBytes);
+    reach(AtomicStep::HalfWritten, writePieces(temporary.get(), newBytes, 0, size / 2));
+    reach(AtomicStep::Written, writePieces(temporary.get(), newBytes, size / 2, size));
     reach(AtomicStep::Flushed, ::fsync(temporary.get()) == 0 ? 0 : errno);
 }
 
@@ -195,6 +206,11 @@ void PendingReplacement::rewriteInPlace()
 void replaceFileAtomically(const QString& path, const QByteArray& bytes)
 {
     PendingReplacement(path, bytes).commit();
+}
+
+void replaceFileAtomically(const QString& path, const BytePieces& pieces)
+{
+    PendingReplacement(path, pieces).commit();
 }
 
 } // namespace wm

@@ -2,6 +2,7 @@
 
 #include "platform/files/FinalTarget.h"
 #include "platform/files/OpenFile.h"
+#include "platform/files/SystemFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,6 +34,8 @@ namespace wm {
 //   cut short: the replacement is refused, before anything changes, with "Permission denied"
 //   naming the folder.
 void replaceFileAtomically(const QString& path, const QByteArray& bytes);
+// The same with the new bytes in pieces (platform/files/SystemFile.h), written as they lie.
+void replaceFileAtomically(const QString& path, const BytePieces& pieces);
 
 // A replacement in two steps, for a change that must reach two files or neither. Made, it
 // holds the new file written whole and synced beside the old one, every check and write done:
@@ -46,6 +49,8 @@ enum class AtomicStep;
 class PendingReplacement {
 public:
     PendingReplacement(const QString& path, const QByteArray& bytes);
+    // The new bytes in pieces, whose bytes stay as they are until the replacement is done.
+    PendingReplacement(const QString& path, const BytePieces& pieces);
     ~PendingReplacement();
     PendingReplacement(const PendingReplacement&) = delete;
     PendingReplacement& operator=(const PendingReplacement&) = delete;
@@ -53,10 +58,11 @@ public:
     void commit();
 
 private:
+    void prepare();
     [[noreturn]] void fail(int error) const;
     void createTemporary(bool asPlainCreate);
     void reach(AtomicStep step, int error) const;
-    void writeTemporary(QByteArrayView bytes);
+    void writeTemporary();
     void keepOldBytes(const struct stat& oldInfo);
     void rewriteInPlace();
 
@@ -64,9 +70,10 @@ private:
     FinalTarget file;
     QByteArray temporaryName; // in place: the name of the copy of the old bytes
     OpenFile temporary;
-    // Rewritten in place: the file, and the bytes it gets.
+    // The new bytes (held here when given whole), and, rewritten in place, the file.
+    QByteArray givenBytes;
+    BytePieces newBytes;
     OpenFile inPlace;
-    QByteArray newBytes;
 };
 
 // Removes the temporaries of replacements that never finished (the program was killed) from

@@ -105,6 +105,14 @@ QStringEncoder& entryEncoder()
     return encoder;
 }
 
+// Its decoder, for the same reason.
+QStringDecoder& codePageDecoder()
+{
+    static QStringDecoder decoder(windows1252, QStringConverter::Flag::Stateless);
+    requireCodePage(decoder.isValid());
+    return decoder;
+}
+
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 {
     return bytes.startsWith(utf8Bom) ? bytes.sliced(utf8Bom.size()) : bytes;
@@ -144,24 +152,19 @@ bool isAscii(QByteArrayView bytes)
 DataText decodeLines(QByteArrayView bytes)
 {
     DataText decoded;
-    QStringDecoder utf8(QStringConverter::Utf8, keepingEveryCharacter);
     if (bytes.isValidUtf8()) {
-        decoded.text = utf8.decode(bytes);
+        decoded.text = decodeLinePiece(bytes, false);
         return decoded;
     }
-    QStringDecoder codePage(windows1252);
-    requireCodePage(codePage.isValid());
     decoded.text.reserve(bytes.size());
     splitLines(
         bytes,
         [&](QByteArrayView line) {
-            if (line.isValidUtf8()) {
-                decoded.text += QString(utf8.decode(line));
-                return;
-            }
+            const bool oneByte = !line.isValidUtf8();
             const qsizetype begin = decoded.text.size();
-            decoded.text += QString(codePage.decode(line));
-            decoded.oneByteLines.add(begin, decoded.text.size());
+            decoded.text += decodeLinePiece(line, oneByte);
+            if (oneByte)
+                decoded.oneByteLines.add(begin, decoded.text.size());
         },
         [&](char lineEnd) { decoded.text += QLatin1Char(lineEnd); });
     return decoded;
@@ -190,7 +193,7 @@ QByteArray readDataFile(const QString& path)
     struct stat status {};
     const OpenFile file = openForReading(path, status);
     QByteArray bytes;
-    bytes.reserve(status.st_size);
+    bytes.reserve(status.st_size + 1); // a byte more, where the read finds the end
     if (readAll(file.get(), bytes) != 0)
         throw DataError(Failure::DeviceIoError, path);
     return bytes;
@@ -283,9 +286,22 @@ QByteArray encodeAsRead(const QString& text, bool fromOneByteLine, TextEncoding 
     if (!fromOneByteLine)
         return text.toUtf8();
     const QByteArray bytes = entryEncoder().encode(text);
+    return storedAsItIs(bytes, true) ? bytes : text.toUtf8();
+}
+
+QString decodeLinePiece(QByteArrayView piece, bool fromOneByteLine)
+{
+    if (fromOneByteLine)
+        return codePageDecoder().decode(piece);
+    QStringDecoder utf8(QStringConverter::Utf8, keepingEveryCharacter);
+    return utf8.decode(piece);
+}
+
+bool storedAsItIs(QByteArrayView piece, bool fromOneByteLine)
+{
     // A piece of a one-byte line (split at a comma) that alone is valid UTF-8 would read as
     // UTF-8 on a line of its own.
-    return !isAscii(bytes) && QByteArrayView(bytes).isValidUtf8() ? text.toUtf8() : bytes;
+    return !fromOneByteLine || isAscii(piece) || !piece.isValidUtf8();
 }
 
 QString decodeAsRead(QByteArrayView bytes, TextEncoding encoding)

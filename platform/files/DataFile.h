@@ -88,6 +88,13 @@ QByteArray encodeAsRead(const QString& text, bool fromOneByteLine, TextEncoding 
 // read on a line of their own.
 QString decodeAsRead(QByteArrayView bytes, TextEncoding encoding);
 
+// For a file that is not UTF-16, whose lines are told apart by their bytes alone: the text of a
+// piece of a line, as decodeDataLines reads it (in the code page when the line is not valid
+// UTF-8, else as UTF-8), and whether encodeAsRead gives that piece's own bytes for its text
+// (all but a piece of a one-byte line that alone is valid UTF-8 beyond plain ASCII).
+QString decodeLinePiece(QByteArrayView piece, bool fromOneByteLine);
+bool storedAsItIs(QByteArrayView piece, bool fromOneByteLine);
+
 // The bytes of text added to a file whose new lines take encoding, without a byte-order mark:
 // UTF-16 in a UTF-16 file; Windows-1252 when the file's new lines take it, the code page holds
 // every character and its bytes read back as the same text; else UTF-8.

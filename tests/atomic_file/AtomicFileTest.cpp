@@ -250,6 +250,34 @@ TEST_P(BothWays, AKillAtAnyStepLeavesTheOldOrTheNewFile)
     }
 }
 
+// New bytes in pieces, as a list edit gives them: more pieces than one write takes, empty ones
+// among them, and the half inside a long one. They reach the file one after the other, and a
+// kill halfway leaves the old file.
+TEST_P(BothWays, BytesInPiecesAreWrittenOneAfterTheOther)
+{
+    std::vector<QByteArray> parts;
+    for (int i = 0; i < 3000; ++i)
+        parts.push_back(i == 1500 ? QByteArray(100000, 'x') : i % 7 == 0 ? QByteArray() : QByteArray::number(i) + "\r\n");
+    BytePieces pieces;
+    QByteArray joined;
+    for (const QByteArray& part : parts) {
+        pieces.append(part);
+        joined += part;
+    }
+    writeOldList();
+    killedAt(inPlace() ? AtomicStep::HalfRewritten : AtomicStep::HalfWritten,
+             [&] { replaceFileAtomically(path(), pieces); });
+    removeLeftOverTemporaries(folder.path());
+    EXPECT_EQ(contents(path()), oldList);
+
+    replaceFileAtomically(path(), pieces);
+    EXPECT_EQ(contents(path()), joined);
+    if (inPlace()) {
+        EXPECT_EQ(contents(path(secondName)), joined);
+    }
+    EXPECT_EQ(sortedEntries(), listNames());
+}
+
 // Two steps: until its commit nothing of the new file shows, a start's sweep leaves its
 // temporary or copy alone, and dropped uncommitted it leaves the old file and neither.
 TEST_P(BothWays, APendingReplacementShowsOnlyOnceCommitted)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace wm::test {
 namespace {
 
@@ -65,6 +68,110 @@ INSTANTIATE_TEST_SUITE_P(
                       + QByteArray(1 << 20, 'd') + "\r\n@\r\n",
                   {QString(1 << 20, u'a') + u',' + QString(1 << 20, u'b') + u' ' + QString(1 << 20, u'c'),
                    QString(1 << 20, u'd'), "@"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The fields of a file as one reader finds them: each one's text, its stored bytes, and
+// whether they are read from the file's own bytes; then the end.
+struct FoundField {
+    QString text;
+    QByteArray stored;
+    bool inFile = false;
+    bool operator==(const FoundField&) const = default;
+};
+
+std::vector<FoundField> everyField(const QString& path, ListFieldReader::Scan scan)
+{
+    ListFieldReader reader(path, scan);
+    std::vector<FoundField> fields;
+    for (;;) {
+        try {
+            reader.nextField();
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.failure(), Failure::InputPastEndOfFile);
+            return fields;
+        }
+        const qsizetype offset = reader.storedFieldOffset();
+        const QByteArray stored = reader.storedField().toByteArray();
+        if (offset >= 0) {
+            EXPECT_EQ(reader.fileBytes().sliced(offset, stored.size()), stored);
+        }
+        fields.push_back({reader.field(), stored, offset >= 0});
+    }
+}
+
+// Fields of every length from 0 to 19 bytes, some with two-byte characters, each ended by a
+// comma, CR LF, LF or CR in turn: the bytes are searched several at a time, and a field ends at
+// each place of such a run.
+FieldCase fieldsOfEveryLength()
+{
+    FieldCase c{"FieldsOfEveryLength", {}, {}};
+    const char* const ends[] = {",", "\r\n", "\n", "\r"};
+    for (int length = 0; length < 20; ++length) {
+        const char letter = static_cast<char>('a' + length);
+        const bool accented = length % 3 == 2;
+        c.bytes += (accented ? "\xC3\xA9" + QByteArray(length - 2, letter) : QByteArray(length, letter)) + ends[length % 4];
+        c.fields.append(accented ? QStringLiteral(u"\u00E9") + QString(length - 2, QLatin1Char(letter))
+                                 : QString(length, QLatin1Char(letter)));
+    }
+    return c;
+}
+
+class BytesAndText : public ::testing::TestWithParam<FieldCase> {
+protected:
+    TempProgramFolder folder;
+};
+
+// Fields are found on the bytes of any file but a UTF-16 one: exactly as in its decoded text,
+// each with the same text and the same stored bytes, and the same end.
+TEST_P(BytesAndText, FindTheSameFields)
+{
+    folder.write(QStringLiteral("list.txt"), GetParam().bytes);
+    const QString path = folder.dataPath(QStringLiteral("list.txt"));
+    const std::vector<FoundField> onBytes = everyField(path, ListFieldReader::Scan::Bytes);
+    std::vector<FoundField> onText = everyField(path, ListFieldReader::Scan::DecodedText);
+    ASSERT_EQ(onBytes.size(), onText.size());
+    QStringList texts;
+    for (std::size_t i = 0; i < onBytes.size(); ++i) {
+        SCOPED_TRACE("field " + std::to_string(i));
+        EXPECT_EQ(onBytes[i].text, onText[i].text);
+        EXPECT_EQ(onBytes[i].stored, onText[i].stored);
+        EXPECT_EQ(decodeAsRead(onBytes[i].stored, ListFieldReader(path).encoding()), onBytes[i].text);
+        texts.append(onBytes[i].text);
+    }
+    EXPECT_EQ(texts, GetParam().fields);
+    // Most fields are stored as the file holds them: the bytes were scanned, not the text.
+    EXPECT_TRUE(std::any_of(onBytes.begin(), onBytes.end(), [](const FoundField& f) { return f.inFile; }));
+    EXPECT_EQ(ListFieldReader(path).holdsNul(), ListFieldReader(path, ListFieldReader::Scan::DecodedText).holdsNul());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListFieldReader, BytesAndText,
+    ::testing::Values(
+        FieldCase{"QuotesAndCommas", "\"Imp, small\" ! quick,  \"a\"b\"c\",\"\",\"open\r\n",
+                  {"Imp, small ! quick", "ab\"c\"", "", "open"}},
+        FieldCase{"BlankRunsAndTabs", " \t  Imp ! a  \t\r\n  \t\r\n\t,  ,\r\n", {"Imp ! a  \t", "", "", "", ""}},
+        FieldCase{"LoneCrLoneLfCrLfAndEmptyLines", "a\rb\nc\r\n\r\n\n\r\r\nd\n\re", {"a", "b", "c", "", "", "", "", "d", "", "e"}},
+        FieldCase{"FeffAtTheStartOfALineAndInside", "Imp\r\n\xEF\xBB\xBF" "Ogre ! \xEF\xBB\xBF" "big\r\n",
+                  {"Imp", QStringLiteral(u"\uFEFFOgre ! \uFEFFbig")}},
+        FieldCase{"ByteOrderMarkThenAnother", "\xEF\xBB\xBF\xEF\xBB\xBF" "Imp,\xEF\xBB\xBF\r\n",
+                  {QStringLiteral(u"\uFEFFImp"), QStringLiteral(u"\uFEFF")}},
+        FieldCase{"Windows1252Lines", "O\x92" "Brien ! \x80, \xFC\r\n\x93Quoted\x94 \"\xE9,\xE8\"\r\n",
+                  {QStringLiteral(u"O\u2019Brien ! \u20AC"), QStringLiteral(u"\u00FC"),
+                   QStringLiteral(u"\u201CQuoted\u201D \"\u00E9"), QStringLiteral(u"\u00E8\"")}},
+        FieldCase{"MixedLinesAndAPieceValidAlone", "Caf\xC3\xA9\r\nImp \xC3\xA9, Caf\xE9\r\n\xC5\x81\xC3\xB3" "d\xC5\xBA",
+                  {QStringLiteral(u"Caf\u00E9"), QStringLiteral(u"Imp \u00C3\u00A9"), QStringLiteral(u"Caf\u00E9"),
+                   QStringLiteral(u"\u0141\u00F3d\u017A")}},
+        FieldCase{"QuotedPartsThatJoinValidUtf8", "\"\xC3\"\xA9 ok\r\n\"\xE2\x82\"\xAC\r\nImp\r\n",
+                  {QStringLiteral(u"\u00C3\u00A9 ok"), QStringLiteral(u"\u00E2\u201A\u00AC"), "Imp"}},
+        FieldCase{"CodePageMarkBytesStartingALine", "Ogre\x92\r\n\xFF\xFEImp\xE9\r\n",
+                  {QStringLiteral(u"Ogre\u2019"), QStringLiteral(u"\u00FF\u00FEImp\u00E9")}},
+        FieldCase{"UnquotedFieldWithTrailingBlanks", "Grey Lady ! A sad ghost   \r\nImp \t,x  \r\n",
+                  {"Grey Lady ! A sad ghost   ", "Imp \t", "x  "}},
+        FieldCase{"AtInsideQuotesAndTextAfterTheAt", "\"@\"\r\n\"@\" \r\n@ \r\n@\r\nafter, \"the\r\n@",
+                  {"@", "@ ", "@ ", "@", "after", "the", "@"}},
+        FieldCase{"NulBytesAndControlCharacters", QByteArray("a\0b\x01\r\n\x7F,\x81\x8D\r\n", 12),
+                  {QString::fromLatin1("a\0b\x01", 4), "\x7F", QStringLiteral(u"\u0081\u008D")}},
+        FieldCase{"CommaAtTheEndAndNoLastLineEnd", "a,b,", {"a", "b", ""}}, fieldsOfEveryLength()),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NumberCase {

@@ -338,6 +338,39 @@ TEST_F(CheckSummonList, MatchesTheWayAWinWritesTheList)
     }
 }
 
+// Names compared as the list reads them, whatever their line's encoding, however many bytes
+// their characters take, quoted or not.
+TEST_F(CheckSummonList, MatchesNamesAsTheListReadsThem)
+{
+    struct Case {
+        const char* what;
+        QString spiritName;
+        QByteArray summonList;
+        int disabled;
+    };
+    const Case cases[] = {
+        {"UTF-8 beyond ASCII", QStringLiteral(u"Zo\u00EB "), "Zo\xC3\xAB  ! x\r\nZo\xC3\xAB ! y\r\n@\r\n", 1},
+        {"a line in the code page", QStringLiteral(u"Zo\u00EB "), "Zo\xEB  ! x\xFF\r\n@\r\n", 1},
+        {"the key's UTF-8 bytes on a line in the code page", QStringLiteral(u"Zo\u00EB "),
+         "Zo\xC3\xAB  ! x\xFF\r\n@\r\n", 0},
+        {"the same bytes read in the code page", QStringLiteral(u"Zo\u00C3\u00AB "),
+         "Zo\xC3\xAB  ! x\xFF\r\n@\r\n", 1},
+        {"a piece of a code-page line valid UTF-8 alone", QStringLiteral(u"Zo\u00C3\u00AB "),
+         "Zo\xC3\xAB  ! x, \xFF\r\n@\r\n", 1},
+        {"a quoted name", "Grey Lady ", "\"Grey Lady \" ! x\r\n\"Grey Lady\"  ! y\r\n@\r\n", 2},
+        {"a name with no \"!\"", "Imp", "Imp \r\nImp\r\n@\r\n", 1},
+        {"UTF-16", QStringLiteral(u"Zo\u00EB "),
+         utf16(QStringLiteral(u"Zo\u00EB  ! x\r\n\u2021!  ! y\r\n@\r\n"), QStringConverter::Utf16LE), 1},
+    };
+    for (const Case& c : cases) {
+        windows.fightButtonDisabledCount = 0;
+        spirit.name = c.spiritName;
+        folder.write("Summon List.txt", c.summonList);
+        checkSummonList();
+        EXPECT_EQ(windows.fightButtonDisabledCount, c.disabled) << c.what;
+    }
+}
+
 TEST_F(CheckSummonList, InstallationFaultsNameTheFailureAndTheFile)
 {
     const QString path = programPath(summonListFile);
