@@ -137,8 +137,14 @@ void WindowPlacement::settleAt(QPoint clientTopLeft)
 {
     settleAt_ = clientTopLeft;
     settled_.reset();
-    lastSeenAt_.reset();
     corrections_ = 0;
+    // A window already shown moves to a place just asked for only once the manager has
+    // handled the request: it is looked at again once it has moved.
+    lastSeenAt_ = x11ShownClientTopLeft(window_);
+    if (lastSeenAt_ && *lastSeenAt_ == toDevicePixels(window_, clientTopLeft)) {
+        settled_ = Settled{clientTopLeft, window_->geometry().topLeft(), true};
+        settleAt_.reset();
+    }
 }
 
 void WindowPlacement::correctPlace()
@@ -153,10 +159,11 @@ void WindowPlacement::correctPlace()
     const std::optional<QPoint> shown = x11ShownClientTopLeft(window_);
     if (!shown || shown == lastSeenAt_)
         return;
-    // The shift in device pixels, taken to the logical pixel nearest.
+    // The shift in device pixels, in whole logical pixels: on a scaled screen a place is right
+    // to within a logical pixel.
     const auto logicalShift = [this](QPoint shift) {
         const QMarginsF logical = toLogicalPixels(window_, QMargins(shift.x(), shift.y(), 0, 0));
-        return QPoint(qRound(logical.left()), qRound(logical.top()));
+        return QPoint(static_cast<int>(std::trunc(logical.left())), static_cast<int>(std::trunc(logical.top())));
     };
     // Where the manager maps a window may differ from where it moves one (fvwm3): the shift
     // at the map is the one the next showing takes off.
@@ -215,7 +222,10 @@ void WindowPlacement::windowEvent(QEvent* e)
     // window may not have its last place yet.
     const bool activeNow =
         e->type() == QEvent::WindowActivate || (e->type() == QEvent::Move && window_->isActiveWindow());
-    if (activeNow && settleAt_ && !awaitingFrame_ && !windowManagerRules().framesAtTheClientsPlace)
+    // On a scaled screen a place is right only to within a logical pixel, which the read-back
+    // does not tell apart from a manager's shift: there the window stays where it was asked.
+    if (activeNow && settleAt_ && !awaitingFrame_ && !windowManagerRules().framesAtTheClientsPlace
+        && window_->devicePixelRatioF() == 1.0)
         correctPlace();
 }
 

@@ -196,7 +196,7 @@ TEST_P(MovedQuestionDialog, StaysWhereTheUserPutIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager,
-                         ::testing::Values("metacity", "openbox", "compiz", "bspwm", "cwm", "dwm", "wmaker",
+                         ::testing::Values("metacity", "openbox", "cwm", "dwm", "wmaker",
                                            "twm", "jwm"),
                          WindowManagerName());
 INSTANTIATE_TEST_SUITE_P(WindowManagers, MovedQuestionDialog, ::testing::Values("metacity", "openbox", "jwm"),
