@@ -315,8 +315,11 @@ void WindowPlacement::windowHidden()
         placement_ = Placement::Coordinates;
         // Qt takes the geometry asked for as the window's until the manager says otherwise,
         // which a manager that maps the window where asked does not.
-        QPoint at = settleAt_.value_or(window_->geometry().topLeft());
-        if (!settleAt_ && settled_ && settled_->asQtSawIt == at)
+        // A window moved elsewhere (by the user) stays there.
+        QPoint at = window_->geometry().topLeft();
+        if (settleAt_ && at == asked_)
+            at = *settleAt_;
+        else if (!settleAt_ && settled_ && settled_->asQtSawIt == at)
             at = settled_->at;
         place_ = at - boardScreen().topLeft();
         centreAtShowing_ = false;
