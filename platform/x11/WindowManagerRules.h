@@ -36,7 +36,8 @@ struct WindowManagerRules {
     // It keeps a full-screen window above every floating window of its layer, those transient
     // for it too, reads a window's state only from requests made once it is mapped, and
     // drops an activation request that comes before it has mapped the window (bspwm): a
-    // window shown in front asks, once mapped, to be kept above, and is activated once shown.
+    // window shown in front asks, once mapped, to be kept above, and is activated once shown;
+    // the board asks for full screen again once mapped.
     bool keepsFullScreenAboveItsWindows = false;
 };
 

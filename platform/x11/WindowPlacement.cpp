@@ -253,7 +253,7 @@ void WindowPlacement::askForFullScreenAgain()
     askedForFullScreenAgain_ = true;
     if (x11HasNetWmState(window_, "_NET_WM_STATE_FULLSCREEN"))
         x11MoveFullScreenWindow(window_, boardScreen());
-    else
+    else if (windowManagerRules().keepsFullScreenAboveItsWindows)
         x11RequestNetWmState(window_, true, "_NET_WM_STATE_FULLSCREEN");
 }
 

@@ -459,21 +459,18 @@ QString EndToEndTest::keyboardFocus() const
 
 QStringList EndToEndTest::stacking() const
 {
-    // xwininfo lists the root's children top first.
-    const QString text = runOnDisplay(QStringLiteral("xwininfo"),
-                                      {QStringLiteral("-root"), QStringLiteral("-children"), QStringLiteral("-int")});
+    const QString text =
+        runOnDisplay(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     QStringList ids;
-    static const QRegularExpression child(QStringLiteral(R"(^\s+(\d+) )"), QRegularExpression::MultilineOption);
-    for (const QRegularExpressionMatch& match : child.globalMatch(text))
-        ids.prepend(match.captured(1));
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+    for (const QRegularExpressionMatch& match : id.globalMatch(text))
+        ids.append(QString::number(match.captured().toULongLong(nullptr, 16)));
     return ids;
 }
 
 bool EndToEndTest::inFrontOf(const QString& window, const QString& other) const
 {
-    const QStringList order = stacking();
-    const QString outermost = outermostWindow(window);
-    return order.contains(outermost) && order.indexOf(outermost) > order.indexOf(outermostWindow(other));
+    return stacksInFrontOf(window, other);
 }
 
 bool EndToEndTest::stacksInFrontOf(const QString& window, const QString& other) const

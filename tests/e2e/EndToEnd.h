@@ -171,11 +171,9 @@ protected:
     QString activeWindow() const;
     // The window that has the keyboard focus on the X server; empty while none has it.
     QString keyboardFocus() const;
-    // The stacking order of the top-level windows (the managers' frames, and the windows a
-    // manager does not reparent) on the X server, bottom first: what shows in front, also
-    // under managers that keep no stacking list (dwm) or keep it in an order of their own.
+    // The window manager's stacking order, bottom first (_NET_CLIENT_LIST_STACKING).
     QStringList stacking() const;
-    // Whether the window's outermost window stands in front of the other's.
+    // As stacksInFrontOf below: what the X server shows in front.
     bool inFrontOf(const QString& window, const QString& other) const;
     // Whether the window stands in front of the other on the X server itself: the top-level
     // window holding it (the manager's frame, or itself) above the one holding the other, also
