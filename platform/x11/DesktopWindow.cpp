@@ -5,6 +5,7 @@
 #include "platform/x11/X11KeyboardFocus.h"
 #include "platform/x11/X11MappedState.h"
 #include "platform/x11/X11Property.h"
+#include "platform/x11/X11WindowManager.h"
 #include "platform/x11/X11WindowTitle.h"
 
 #include <QEvent>
@@ -82,6 +83,10 @@ void DesktopWindow::showInFront()
     const WindowManagerRules manager = windowManagerRules();
     if (manager.leavesFocusToTheProgram)
         focusOnceShown(window_);
+    if (manager.keepsFullScreenAboveItsWindows && frame_ != WindowFrame::None) {
+        x11RequestNetWmState(window_, true, "_NET_WM_STATE_ABOVE");
+        activateOnceShown(window_);
+    }
     if (!(mapping && manager.focusesWhatItMaps))
         window_->activateWindow();
     noteWindowInFront(window_);

@@ -20,6 +20,8 @@ WindowManagerRules windowManagerRules()
         rules.minimisesAllButToolbars = true;
     } else if (manager == "JWM") {
         rules.raisesPanelsOverAnInactiveFullScreenWindow = true;
+    } else if (manager == "bspwm") {
+        rules.keepsFullScreenAboveItsWindows = true;
     }
     return rules;
 }

@@ -33,6 +33,12 @@ struct WindowManagerRules {
     // itself (a message box, the star) belongs to the owner instead, as the other windows do
     // (WindowOwner.h); the manager gives the focus back to the window under it itself.
     bool showsOverAFullScreenWindowOnlyItsOwn = false;
+    // It keeps a full-screen window above every floating window of its layer, those transient
+    // for it too, reads a window's state only from requests made once it is mapped, and
+    // drops an activation request that comes before it has mapped the window (bspwm): a
+    // window shown in front asks, once mapped, to be kept above, and is activated once shown;
+    // the board asks for full screen again once mapped.
+    bool keepsFullScreenAboveItsWindows = false;
 };
 
 // The rules of the running window manager, known by the name it gives itself, asked of the

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 
 class QEvent;
 class QWidget;
@@ -50,6 +51,11 @@ private:
     void askForFullScreenAgain();
     void followTheBoardScreen();
     void keepPlaceInFrame();
+    // Asks for the client area's top-left corner on the root window.
+    void askFor(QPoint clientTopLeft);
+    // Brings the window's client area, once shown, to this top-left corner on the root window.
+    void settleAt(QPoint clientTopLeft);
+    void correctPlace();
 
     QWidget* window_;
     WindowFrame frame_;
@@ -69,6 +75,23 @@ private:
     bool askedForFullScreenAgain_ = false;
     // The board's screen when the window last took its place or followed it.
     QRect shownOn_;
+    // The client area's top-left corner last asked for on the root window.
+    QPoint asked_;
+    // Where the client area is being brought, once shown; where it was seen last meanwhile
+    // (in device pixels), and how often the request has been corrected.
+    std::optional<QPoint> settleAt_;
+    std::optional<QPoint> lastSeenAt_;
+    int corrections_ = 0;
+    // How far from where it was asked the window manager put the client area last time.
+    QPoint managersShift_;
+    // Where the client area was once brought to its place, where Qt then took it to be, and
+    // whether to look again when the manager activates the window.
+    struct Settled {
+        QPoint at;
+        QPoint asQtSawIt;
+        bool recheck;
+    };
+    std::optional<Settled> settled_;
 };
 
 } // namespace wm

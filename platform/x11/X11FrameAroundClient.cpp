@@ -34,13 +34,18 @@ QPoint onRoot(Display* display, Window window)
     return {x, y};
 }
 
-// A window's place on the root window and its size.
-QRect onRootWithSize(Display* display, Window window)
+// A window's inside on the root window, and the width of its own border around it.
+struct Inside {
+    QRect rect;
+    int border = 0;
+};
+
+Inside insideOnRoot(Display* display, Window window)
 {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes))
         return {};
-    return {onRoot(display, window), QSize(attributes.width, attributes.height)};
+    return {{onRoot(display, window), QSize(attributes.width, attributes.height)}, attributes.border_width};
 }
 
 } // namespace
@@ -58,14 +63,31 @@ std::optional<QMarginsF> x11FrameAroundClient(QWidget* window)
     for (std::optional<Window> parent = parentOf(display, frame); parent && *parent != root;
          parent = parentOf(display, frame))
         frame = *parent;
-    if (frame == id)
-        return std::nullopt;
-    const QRect client = onRootWithSize(display, id);
-    const QRect outside = onRootWithSize(display, frame);
-    if (trap.failed())
+    const QRect client = insideOnRoot(display, id).rect;
+    const Inside frameInside = insideOnRoot(display, frame);
+    // The manager's border may be the outermost window's own X border (dwm, twm).
+    const QRect outside = frameInside.rect.marginsAdded(QMargins(frameInside.border, frameInside.border,
+                                                                 frameInside.border, frameInside.border));
+    if (trap.failed() || (frame == id && frameInside.border == 0))
         return std::nullopt;
     return toLogicalPixels(window, QMargins(client.left() - outside.left(), client.top() - outside.top(),
                                             outside.right() - client.right(), outside.bottom() - client.bottom()));
+}
+
+std::optional<QPoint> x11ShownClientTopLeft(QWidget* window)
+{
+    const Window id = x11WindowOf(window);
+    if (!id)
+        return std::nullopt;
+    Display* display = qtX11Display();
+    X11ErrorTrap trap(display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, id, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
+    const QPoint topLeft = onRoot(display, id);
+    if (trap.failed())
+        return std::nullopt;
+    return topLeft;
 }
 
 } // namespace wm

@@ -12,16 +12,23 @@
 namespace wm {
 namespace {
 
-// Watches one window until it is exposed, gives it the focus, and goes.
+// Watches one window until it is exposed, gives it the focus (or asks the window manager to
+// activate it), and goes.
 class FocusAtExposure : public QObject {
 public:
-    explicit FocusAtExposure(QWidget* window) : QObject(window->windowHandle()), window_(window) {}
+    FocusAtExposure(QWidget* window, bool byTheManager)
+        : QObject(window->windowHandle()), window_(window), byTheManager_(byTheManager)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::Expose && window_ && window_->windowHandle()->isExposed()) {
-            x11FocusWindow(window_);
+            if (byTheManager_)
+                window_->activateWindow();
+            else
+                x11FocusWindow(window_);
             deleteLater();
         }
         return QObject::eventFilter(watched, e);
@@ -29,6 +36,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
+    bool byTheManager_;
 };
 
 // Gives the window of ours in front the keyboard focus, as the window manager lets the
@@ -44,16 +52,26 @@ void focusWindowInFront(QWidget* front)
         front->windowHandle()->requestActivate();
 }
 
-} // namespace
-
-void focusOnceShown(QWidget* window)
+void watchUntilShown(QWidget* window, bool byTheManager)
 {
     if (!window->windowHandle())
         return;
     QWindow* handle = window->windowHandle();
     for (FocusAtExposure* earlier : handle->findChildren<FocusAtExposure*>(Qt::FindDirectChildrenOnly))
         delete earlier;
-    handle->installEventFilter(new FocusAtExposure(window));
+    handle->installEventFilter(new FocusAtExposure(window, byTheManager));
+}
+
+} // namespace
+
+void focusOnceShown(QWidget* window)
+{
+    watchUntilShown(window, false);
+}
+
+void activateOnceShown(QWidget* window)
+{
+    watchUntilShown(window, true);
 }
 
 void windowActivated(QWidget* window)

@@ -24,5 +24,8 @@ void keyboardBackToOwner(QWidget* hiding);
 // window in front, the focus goes on to the window in front, as above: sway, once a full-screen
 // window of ours has gone, and jwm, cwm and fvwm3, once a box has gone, give it to the board.
 void windowActivated(QWidget* window);
+// Asks the window manager to activate a top-level window of ours as soon as the window
+// shows, once; for a manager that drops a request made before it has mapped the window.
+void activateOnceShown(QWidget* window);
 
 } // namespace wm

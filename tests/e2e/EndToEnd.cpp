@@ -347,8 +347,10 @@ WindowInfo EndToEndTest::windowInfo(const QString& windowId) const
         return field.match(text).captured(1).toInt();
     };
     WindowInfo info;
-    info.geometry = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                          number("Height"));
+    // xwininfo's corner is the outside of the window's X border, which a manager may give it.
+    info.border = number("Border width");
+    info.geometry = QRect(number("Absolute upper-left X") + info.border, number("Absolute upper-left Y") + info.border,
+                          number("Width"), number("Height"));
     info.viewable = text.contains(QStringLiteral("Map State: IsViewable"));
     return info;
 }
@@ -392,7 +394,9 @@ QRect EndToEndTest::frameGeometry(const QString& windowId) const
 {
     if (const std::optional<QMargins> extents = frameExtents(windowId))
         return windowInfo(windowId).geometry.marginsAdded(*extents);
-    return windowInfo(outermostWindow(windowId)).geometry;
+    const WindowInfo outermost = windowInfo(outermostWindow(windowId));
+    return outermost.geometry.marginsAdded(
+        QMargins(outermost.border, outermost.border, outermost.border, outermost.border));
 }
 
 bool EndToEndTest::frameIsCentred(const QString& windowId) const
@@ -420,7 +424,11 @@ QStringList EndToEndTest::propertyItems(const QString& windowId, const QString& 
 void EndToEndTest::expectCentredInItsFrame(const QString& windowId, Centred when) const
 {
     ASSERT_TRUE(waitUntil(
-        [&] { return isFramed(windowId) && (when == Centred::Settled || frameExtents(windowId).has_value()); }, 5s));
+        [&] {
+            return isManaged(windowId) && windowInfo(windowId).viewable
+                   && (when == Centred::Settled || frameExtents(windowId).has_value());
+        },
+        5s));
     const bool centred = when == Centred::AtOnce ? frameIsCentred(windowId)
                                                  : waitUntil([&] { return frameIsCentred(windowId); }, 3s);
     const QRect frame = frameGeometry(windowId);
@@ -462,8 +470,7 @@ QStringList EndToEndTest::stacking() const
 
 bool EndToEndTest::inFrontOf(const QString& window, const QString& other) const
 {
-    const QStringList order = stacking();
-    return order.contains(window) && order.indexOf(window) > order.indexOf(other);
+    return stacksInFrontOf(window, other);
 }
 
 bool EndToEndTest::stacksInFrontOf(const QString& window, const QString& other) const

@@ -101,7 +101,8 @@ private:
 
 // Where a window is and whether it is on the screen, from xwininfo.
 struct WindowInfo {
-    QRect geometry; // absolute, on the root window
+    QRect geometry; // the inside, absolute, on the root window
+    int border = 0; // the X border around it
     bool viewable = false;
 };
 
@@ -155,8 +156,9 @@ protected:
     QRect frameGeometry(const QString& windowId) const;
     // Whether that frame has its middle on the primary monitor's middle, give or take a pixel.
     bool frameIsCentred(const QString& windowId) const;
-    // Waits until the window sits in the manager's frame, then expects that frame centred:
-    // from the moment the manager has framed it (stated its frame), or once it has settled.
+    // Waits until the manager shows the window (in its frame, or bare with a border of its
+    // own: dwm, compiz), then expects that frame centred: from the moment the manager has
+    // framed it (stated its frame), or once it has settled.
     enum class Centred { AtOnce, Settled };
     void expectCentredInItsFrame(const QString& windowId, Centred when = Centred::Settled) const;
     // The window manager's frame around the window, once it has said it (_NET_FRAME_EXTENTS).
@@ -171,6 +173,7 @@ protected:
     QString keyboardFocus() const;
     // The window manager's stacking order, bottom first (_NET_CLIENT_LIST_STACKING).
     QStringList stacking() const;
+    // As stacksInFrontOf below: what the X server shows in front.
     bool inFrontOf(const QString& window, const QString& other) const;
     // Whether the window stands in front of the other on the X server itself: the top-level
     // window holding it (the manager's frame, or itself) above the one holding the other, also

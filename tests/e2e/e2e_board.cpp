@@ -305,8 +305,8 @@ TEST_P(BoardUnderWindowManager, ASecondRunningModeFindsTheFramedBoardAndEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "compiz", "bspwm", "herbstluftwm", "xmonad", "dwm",
-                                           "cwm", "fvwm3", "wmaker", "twm", "jwm"),
+                         ::testing::Values("openbox", "icewm", "compiz", "bspwm", "herbstluftwm", "xmonad",
+                                           "dwm", "cwm", "fvwm3", "wmaker", "twm", "jwm"),
                          WindowManagerName());
 
 class BoardOnTwoMonitorsUnderWindowManager : public BoardOnTwoMonitors,
@@ -391,7 +391,8 @@ TEST_P(BoardOnAnotherDesktopUnderWindowManager, ASecondRunningModeFindsTheBoardO
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardOnAnotherDesktopUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3"), WindowManagerName());
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3"),
+                         WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e

@@ -55,7 +55,8 @@ TEST_P(BoardWindowsUnderWindowManager, EachShowsActiveAndCentredInFrontOfTheFull
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardWindowsUnderWindowManager, ::testing::Values("i3", "kwin_x11", "openbox"),
+INSTANTIATE_TEST_SUITE_P(WindowManagers, BoardWindowsUnderWindowManager,
+                         ::testing::Values("i3", "kwin_x11", "openbox", "dwm", "cwm", "fvwm3", "jwm"),
                          WindowManagerName());
 
 } // namespace

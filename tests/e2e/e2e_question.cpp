@@ -170,8 +170,10 @@ TEST_P(QuestionUnderWindowManager, TheDialogKeepsItsPlaceThroughCancelAndReopen)
 }
 
 // Dragged by its title bar, the dialog stays where the user put it when the Question area
-// is clicked again.
-TEST_P(QuestionUnderWindowManager, AMovedDialogStaysWhereTheUserPutIt)
+// is clicked again (under managers whose title bar a plain drag moves).
+class MovedQuestionDialog : public QuestionUnderWindowManager {};
+
+TEST_P(MovedQuestionDialog, StaysWhereTheUserPutIt)
 {
     const QString dialog = startRunWithASpirit();
     ASSERT_FALSE(dialog.isEmpty());
@@ -193,7 +195,11 @@ TEST_P(QuestionUnderWindowManager, AMovedDialogStaysWhereTheUserPutIt)
     EXPECT_EQ(windowInfo(dialog).geometry, moved);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager, ::testing::Values("metacity", "openbox"),
+INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager,
+                         ::testing::Values("metacity", "openbox", "cwm", "dwm", "wmaker",
+                                           "twm", "jwm"),
+                         WindowManagerName());
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MovedQuestionDialog, ::testing::Values("metacity", "openbox", "jwm"),
                          WindowManagerName());
 
 // The board covers the screen, the dialog it opens shows in front of it with the focus.
@@ -221,7 +227,8 @@ TEST_P(QuestionInFrontOfTheBoard, ShowsActiveOverTheFullScreenBoardAndComesBackA
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionInFrontOfTheBoard,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11", "awesome"),
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11",
+                                           "awesome", "bspwm", "wmaker", "jwm"),
                          WindowManagerName());
 
 // On two monitors the dialog's place counts from the corner of the primary one, which the

@@ -438,13 +438,15 @@ TEST_P(ShellUnderWindowManager, TheOptionsWindowOpensCentredInFrontOfTheBoardAnd
 }
 
 // i3 puts a floating window's frame where the window asked to be and says nothing of its
-// frame, so a window centres itself only once framed; awesome moves the options window as it
-// comes back.
+// frame, so a window centres itself only once framed, as under the managers that give it a
+// border of their own (dwm, cwm, bspwm); awesome moves the options window as it comes back.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, AboutBoxUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11", "awesome"),
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "fluxbox", "kwin_x11",
+                                           "awesome", "compiz", "fvwm3", "wmaker", "jwm"),
                          WindowManagerName());
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11"),
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11",
+                                           "bspwm", "dwm", "cwm", "wmaker", "jwm"),
                          WindowManagerName());
 
 // The user opens the screensaver's settings while another run's board covers the screen:
@@ -469,7 +471,8 @@ TEST_P(AboutBoxOverARunningBoard, ShowsActiveInFrontOfTheFullScreenBoard)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, AboutBoxOverARunningBoard,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11", "awesome"),
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "i3", "fluxbox", "kwin_x11",
+                                           "awesome", "bspwm", "dwm", "cwm", "fvwm3", "wmaker", "jwm"),
                          WindowManagerName());
 
 // In a sway session, which shows over a full-screen window only the windows transient for it.
@@ -506,7 +509,8 @@ TEST_P(ShellOnTwoMonitorsUnderWindowManager, TheAboutBoxOpensCentredOnThePrimary
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ShellOnTwoMonitorsUnderWindowManager,
-                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"), WindowManagerName());
+                         ::testing::Values("openbox", "icewm", "metacity", "xfwm4", "kwin_x11"),
+                         WindowManagerName());
 
 } // namespace
 } // namespace wm::e2e
