@@ -7,7 +7,9 @@
 #include "tests/e2e/WaylandSession.h"
 #include "tests/e2e/WindowManager.h"
 
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace wm::e2e {
 namespace {
@@ -287,6 +289,15 @@ void KeyboardComesBack::expectCreatedWithName(const QString& name)
         << "no entry " << entry.toStdString() << " in: " << readDataFile(tierOne).toStdString();
 }
 
+// Every manager but herbstluftwm, which in its stock configuration keeps the full-screen board
+// above the dialogs and gives them no keyboard.
+std::vector<const char*> managersThatGiveTheKeyboard()
+{
+    std::vector<const char*> managers = everyWindowManager();
+    std::erase_if(managers, [](const char* name) { return std::string_view(name) == "herbstluftwm"; });
+    return managers;
+}
+
 class KeyboardComesBackUnderWindowManager : public KeyboardComesBack,
                                             public ::testing::WithParamInterface<std::tuple<const char*, Case>> {
 protected:
@@ -299,7 +310,7 @@ TEST_P(KeyboardComesBackUnderWindowManager, ToTheWindowTheUserWasIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, KeyboardComesBackUnderWindowManager,
-                         ::testing::Combine(::testing::ValuesIn(everyWindowManager()), ::testing::ValuesIn(cases)),
+                         ::testing::Combine(::testing::ValuesIn(managersThatGiveTheKeyboard()), ::testing::ValuesIn(cases)),
                          [](const ::testing::TestParamInfo<std::tuple<const char*, Case>>& info) {
                              return std::string(std::get<0>(info.param)) + '_' + std::get<1>(info.param).name;
                          });
