@@ -171,12 +171,15 @@ std::optional<KeyboardComesBack::Shown> KeyboardComesBack::interrupt(Interruptio
         return std::nullopt;
     case Interruption::Star: {
         pressKey(QStringLiteral("space")); // Fight has the focus in a new dialog
-        // The star: an untitled window of the program over the whole screen, beside the board.
+        // The star: an untitled window of the program over the whole screen, beside the board
+        // (inside the border that xmonad draws round every window).
         QString star;
+        const QRect screen = display.primaryMonitor();
         waitUntil(
             [&] {
                 for (const QString& id : visibleWindows(QString())) {
-                    if (id != dialog && id != board && windowInfo(id).geometry == display.primaryMonitor())
+                    if (id != dialog && id != board && screen.adjusted(-1, -1, 1, 1).contains(windowInfo(id).geometry)
+                        && windowInfo(id).geometry.width() >= screen.width() - 2)
                         star = id;
                 }
                 return !star.isEmpty();
