@@ -42,10 +42,11 @@ bool isInput(const QEvent* event)
     case QEvent::DragMove:
     case QEvent::Drop:
     case QEvent::WindowActivate:
-        return true;
+    // The window manager's close box. Qt delivers the program's own close() of a window as
+    // the same event, but the program closes none of its windows while a box shows: it
+    // unloads them by hiding them.
     case QEvent::Close:
-        // The window manager's close box; the program closes its windows as it likes.
-        return event->spontaneous();
+        return true;
     default:
         return false;
     }
