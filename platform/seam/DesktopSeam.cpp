@@ -1,6 +1,7 @@
 #include "platform/seam/DesktopSeam.h"
 
 #include "platform/forms/Form.h"
+#include "platform/x11/ModalWithoutActivation.h"
 #include "platform/x11/WindowManagerRules.h"
 #include "platform/x11/WindowOwner.h"
 #include "platform/x11/X11KeyboardFocus.h"
@@ -103,9 +104,12 @@ int DesktopSeam::messageBox(const QString& prompt, int code, const QString& titl
     giveToWindowInFront(&box);
     noteWindowInFront(&box);
     box.winId();
-    if (windowManagerRules().leavesFocusToTheProgram)
+    const WindowManagerRules manager = windowManagerRules();
+    if (manager.leavesFocusToTheProgram)
         focusOnceShown(&box);
-    const int answer = box.exec();
+    // A manager that focuses the box itself takes the board out of full screen when the
+    // program asks for the box's activation, as Qt does for a modal window.
+    const int answer = manager.focusesWhatItMaps ? execWithoutActivation(box) : box.exec();
     if (code == vbYesNo)
         return answer == QMessageBox::Yes ? vbYes : vbNo;
     return vbOK;

@@ -97,8 +97,10 @@ void noteWindowInFront(QWidget* window)
 
 void giveToWindowInFront(QWidget* window)
 {
+    // There the window in front holds the window only while it covers the screen (the star).
+    const bool onlyAFullScreenWindowsOwn = windowManagerRules().showsOverAFullScreenWindowOnlyItsOwn;
     if (!inFront || inFront == window || !inFront->isVisible() || window->parentWidget()
-        || windowManagerRules().showsOverAFullScreenWindowOnlyItsOwn) {
+        || (onlyAFullScreenWindowsOwn && !(inFront->windowState() & Qt::WindowFullScreen))) {
         giveToOwner(window);
         return;
     }

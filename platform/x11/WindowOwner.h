@@ -32,8 +32,9 @@ void giveToOwner(QWidget* window);
 // it goes, not to the owner.
 void noteWindowInFront(QWidget* window);
 // Gives a top-level window of ours, not yet shown, to the window of ours in front, or to the
-// owner when none shows or the window manager shows only the owner's own windows over it
-// (WindowManagerRules).
+// owner when none shows or the window manager shows over a full-screen window only its own
+// (WindowManagerRules) and the window in front does not cover the screen: a box shown over the
+// star belongs to the star, the full-screen window of that moment.
 void giveToWindowInFront(QWidget* window);
 // The window in front when it shows and belongs, through one window or more, to `owner`.
 QWidget* windowInFrontOwnedBy(QWidget* owner);

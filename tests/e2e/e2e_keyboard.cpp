@@ -137,7 +137,7 @@ void KeyboardComesBack::check(Interruption interruption)
         << netWmState(board).join(u' ').toStdString();
 
     dismiss(interruption, *over, board);
-    ASSERT_TRUE(waitUntil([&] { return !shows(*over); }, 5s)) << over->id.toStdString() << " stays";
+    ASSERT_TRUE(waitUntil([&] { return !shows(*over); }, 5s)) << over->id.toStdString() << " stays; " << where();
 
     // The question dialog hides itself once its box is answered.
     const bool backToTheBoard =
@@ -187,6 +187,10 @@ std::optional<KeyboardComesBack::Shown> KeyboardComesBack::interrupt(Interruptio
             5s);
         if (star.isEmpty())
             return std::nullopt;
+        // The program answers once the fight is over or while its first box shows: a slow
+        // write of the summon list delays the offer past any fixed wait, and the moves over
+        // the star would come while the offer holds them back.
+        waitForProgramToCatchUp(board);
         answerTheOfferIfAsked();
         return Shown{star, QString()};
     }
