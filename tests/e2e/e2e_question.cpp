@@ -199,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager,
                          ::testing::Values("metacity", "openbox", "cwm", "dwm", "wmaker",
                                            "twm", "jwm"),
                          WindowManagerName());
-INSTANTIATE_TEST_SUITE_P(WindowManagers, MovedQuestionDialog, ::testing::Values("metacity", "openbox", "jwm"),
+// jwm puts a dragged dialog back at its first place when it is shown again.
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MovedQuestionDialog, ::testing::Values("metacity", "openbox"),
                          WindowManagerName());
 
 // The board covers the screen, the dialog it opens shows in front of it with the focus.
