@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, QuestionUnderWindowManager,
                          ::testing::Values("metacity", "openbox", "cwm", "dwm", "wmaker",
                                            "twm", "jwm"),
                          WindowManagerName());
-// jwm puts a dragged dialog back at its first place when it is shown again.
+// Under jwm a dragged dialog still comes back at its first place when it is shown again.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, MovedQuestionDialog, ::testing::Values("metacity", "openbox"),
                          WindowManagerName());
 
