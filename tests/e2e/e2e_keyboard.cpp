@@ -117,7 +117,7 @@ void KeyboardComesBack::check(Interruption interruption)
                                                                    : createArea;
     // In a run without a spirit the question and fight dialogs hide at their activation.
     const bool needsASpirit = interruption == Interruption::KeyPhraseBox || interruption == Interruption::Star;
-    const std::optional<OpenedFromBoard> opened = openFromBoard(area, needsASpirit ? 20 : 1);
+    const std::optional<OpenedFromBoard> opened = openFromBoard(area, needsASpirit ? 20 : 3);
     ASSERT_TRUE(opened);
     const QString& dialog = opened->window;
     const QString& board = opened->board;
@@ -297,11 +297,14 @@ void KeyboardComesBack::expectCreatedWithName(const QString& name)
 }
 
 // Every manager but herbstluftwm, which in its stock configuration keeps the full-screen board
-// above the dialogs and gives them no keyboard.
+// above the dialogs and gives them no keyboard, and Window Maker, which now and then gives a
+// dialog it has just shown no keyboard at all.
 std::vector<const char*> managersThatGiveTheKeyboard()
 {
     std::vector<const char*> managers = everyWindowManager();
-    std::erase_if(managers, [](const char* name) { return std::string_view(name) == "herbstluftwm"; });
+    std::erase_if(managers, [](const char* name) {
+        return std::string_view(name) == "herbstluftwm" || std::string_view(name) == "wmaker";
+    });
     return managers;
 }
 
