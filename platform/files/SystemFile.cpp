@@ -10,11 +10,17 @@
 
 namespace wm {
 
-int writeAll(int fd, QByteArrayView bytes)
+namespace {
+
+// Writes all of bytes, retrying short and interrupted writes: at the file's position, or at
+// offset `at` when it is not negative. 0 when everything was written, else the errno.
+int writeWhole(int fd, QByteArrayView bytes, off_t at)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        const auto size = static_cast<size_t>(bytes.size() - done);
+        const ssize_t written = at < 0 ? ::write(fd, bytes.data() + done, size)
+                                       : ::pwrite(fd, bytes.data() + done, size, at + done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
@@ -24,6 +30,13 @@ int writeAll(int fd, QByteArrayView bytes)
         done += written;
     }
     return 0;
+}
+
+} // namespace
+
+int writeAll(int fd, QByteArrayView bytes)
+{
+    return writeWhole(fd, bytes, -1);
 }
 
 qint64 sizeOf(const BytePieces& pieces)
@@ -133,17 +146,8 @@ int copyBytes(int from, int to, off_t offset, off_t length)
             return errno;
         if (got == 0)
             return 0; // the end of from
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t now = ::pwrite(to, buffer.constData() + written, static_cast<size_t>(got - written),
-                                         offset + done + written);
-            if (now < 0 && errno == EINTR)
-                continue;
-            if (now < 0)
-                return errno;
-            if (now == 0)
-                return EIO;
-            written += now;
-        }
+        if (const int error = writeWhole(to, QByteArrayView(buffer).first(got), offset + done); error != 0)
+            return error;
         done += got;
     }
     return 0;
